@@ -1,0 +1,25 @@
+// The application object: the program's ways out besides the window, and
+// what happens when a handler lets an exception escape.
+#pragma once
+
+#include <QApplication>
+
+class QSocketNotifier;
+
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+    ~Application() override;
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // The alert's text for an exception with the given message.
+    static QString errorText(const QString &message);
+
+private:
+    void showError(const QString &message);
+
+    QSocketNotifier *quitRequests = nullptr;
+};

@@ -1,0 +1,20 @@
+// Start-up: the application object, the one window, the event loop.
+#include "application.h"
+#include "unit1.h"
+
+// The main window, for as long as the event loop runs.
+static TForm1 *Form1 = nullptr;
+
+int main(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    // Only the name: a display name would be appended to the window's title.
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
+
+    TForm1 window;
+    Form1 = &window;
+    window.show();
+    const int status = QApplication::exec();
+    Form1 = nullptr;
+    return status;
+}

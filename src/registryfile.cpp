@@ -1,0 +1,42 @@
+#include "registryfile.h"
+
+#include <cerrno>
+#include <unistd.h>
+#include <utility>
+
+namespace registryfile {
+
+std::string pathFor(std::string_view user, std::string_view usersDir)
+{
+    std::string path;
+    path.reserve(usersDir.size() + user.size() + kFileInHome.size());
+    path.append(usersDir).append(user).append(kFileInHome);
+    return path;
+}
+
+bool namesUserFolder(std::string_view user)
+{
+    return !user.empty() && user != "." && user != ".." &&
+           user.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+Result removeFile(const std::string &path)
+{
+    if (::unlink(path.c_str()) == 0)
+        return {Outcome::Removed, path};
+    const int error = errno;
+    // Both mean "no such file on this path": nothing was there to fix.
+    if (error == ENOENT || error == ENOTDIR)
+        return {Outcome::NothingToFix, path, error};
+    return {Outcome::NotRemoved, path, error};
+}
+
+Result repair(std::string_view user, std::string_view usersDir)
+{
+    std::string path = pathFor(user, usersDir);
+    if (!namesUserFolder(user))
+        return {Outcome::UnusableUser, std::move(path)};
+    return removeFile(path);
+}
+
+} // namespace registryfile

@@ -1,0 +1,43 @@
+// The repair itself, kept free of any toolkit so that it can be reasoned
+// about (and traced) on its own: a path from a user name, one unlink, an
+// outcome.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace registryfile {
+
+inline constexpr std::string_view kUsersDir = "/Users/";
+inline constexpr std::string_view kFileInHome = "/Library/Application Support/Steam/registry.vdf";
+
+enum class Outcome {
+    Removed,      // the entry is gone
+    NothingToFix, // there was no such file
+    UnusableUser, // the user name does not name a folder of its own; nothing was tried
+    NotRemoved,   // the file may be there, but the system refused to remove it
+};
+
+struct Result {
+    Outcome outcome;
+    std::string path; // the path built for the user, tried or not
+    int error = 0;    // errno of the failed unlink, for NotRemoved
+};
+
+// usersDir + user + kFileInHome, byte for byte.
+std::string pathFor(std::string_view user, std::string_view usersDir = kUsersDir);
+
+// A name that, put between usersDir and kFileInHome, stays inside one user
+// folder: not empty, not "." or "..", and without a slash or a NUL (which
+// would cut the path short).
+bool namesUserFolder(std::string_view user);
+
+// Removes the file at path with a single unlink() and no look beforehand, so
+// that nothing but that one directory entry can ever be removed.
+Result removeFile(const std::string &path);
+
+// The whole repair for one user: rejects an unusable name before any file
+// call, otherwise removes pathFor(user, usersDir).
+Result repair(std::string_view user, std::string_view usersDir = kUsersDir);
+
+} // namespace registryfile

@@ -1,0 +1,46 @@
+// The main window: its form, the "Exit" handler and the repair handler.
+#pragma once
+
+#include "registryfile.h"
+
+#include <QWidget>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+class TForm1;
+}
+
+// The user name read for the most recent repair, and the path that repair
+// built; both are raw bytes, exactly as the system hands them over.
+extern std::string USER;
+extern std::string FILENAME;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // usersDir is where user folders live; only tests point it elsewhere.
+    explicit TForm1(QWidget *parent = nullptr,
+                    std::string usersDir = std::string(registryfile::kUsersDir));
+    ~TForm1() override;
+
+    // The text shown after a repair: the path, then what became of it.
+    static QString messageFor(const registryfile::Result &result);
+
+    QPushButton *Button1;
+    QLabel *Image1;
+    QPushButton *ToggleBox1;
+
+public slots:
+    void Button1Click();
+    void ToggleBox1Change();
+
+    void setVisible(bool visible) override;
+
+private:
+    Ui::TForm1 *ui;
+    std::string m_usersDir;
+};
