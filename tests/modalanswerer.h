@@ -1,0 +1,43 @@
+// Answers the modal messages a test provokes, the way a user would: reads
+// each one and presses one of its buttons.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+class ModalAnswerer : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+    };
+
+    explicit ModalAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok) : press(button)
+    {
+        connect(&poll, &QTimer::timeout, this, &ModalAnswerer::answer);
+        poll.start(5);
+    }
+
+    QList<Seen> seen;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        Seen message{box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton *button : box->buttons())
+            message.buttons << button->text().remove(QLatin1Char('&'));
+        seen << message;
+        if (QAbstractButton *button = box->button(press))
+            button->click();
+    }
+
+    QMessageBox::StandardButton press;
+    QTimer poll;
+};

@@ -1,0 +1,128 @@
+// The application object: an exception escaping a handler, and quit
+// requests from the system.
+#include "application.h"
+#include "modalanswerer.h"
+
+#include <QProcess>
+#include <QTest>
+#include <csignal>
+#include <stdexcept>
+
+namespace {
+
+// Set in a copy of this program that throws from a handler and answers the
+// alert with the button named here.
+const char kChildEnv[] = "QUILLMARK_ALERT_CHILD";
+
+int runChild(const QByteArray &answer)
+{
+    ModalAnswerer answerer(answer == "cancel" ? QMessageBox::Cancel : QMessageBox::Ok);
+    QTimer::singleShot(0, [] { throw std::runtime_error("handler failed"); });
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    const int status = QApplication::exec();
+    return answerer.seen.size() == 1 ? status : 99;
+}
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorText_data();
+    void errorText();
+    void exceptionShowsAlertAndOkGoesOn();
+    void cancelKillsWithFailure();
+    void quitSignals_data();
+    void quitSignals();
+};
+
+void TestApplication::errorText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("full stop added") << "Access violation"
+                                     << "Access violation.";
+    QTest::newRow("full stop kept") << "Range check error."
+                                    << "Range check error.";
+    QTest::newRow("empty") << ""
+                           << ".";
+}
+
+void TestApplication::errorText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, first);
+    QCOMPARE(Application::errorText(message),
+             first + "\n\nPress OK to ignore and risk data corruption.\n"
+                     "Press Cancel to kill the program.");
+}
+
+void TestApplication::exceptionShowsAlertAndOkGoesOn()
+{
+    ModalAnswerer answerer(QMessageBox::Ok);
+    bool after = false;
+    QTimer::singleShot(0, [] { throw std::runtime_error("handler failed"); });
+    QTimer::singleShot(0, [&] {
+        after = true;
+        QCoreApplication::exit(5);
+    });
+    QCOMPARE(QApplication::exec(), 5);
+    QVERIFY(after);
+    QCOMPARE(answerer.seen.size(), 1);
+    const ModalAnswerer::Seen &alert = answerer.seen.at(0);
+    QCOMPARE(alert.title, QStringLiteral("Quillmark"));
+    QCOMPARE(alert.text, Application::errorText("handler failed"));
+    QCOMPARE(alert.buttons, (QStringList{"OK", "Cancel"}));
+}
+
+void TestApplication::cancelKillsWithFailure()
+{
+    for (const QByteArray answer : {"ok", "cancel"}) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kChildEnv, answer);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        // OK goes back to the loop, which then ends normally; Cancel ends
+        // the program on the spot, and says it failed.
+        if (answer == "ok")
+            QCOMPARE(child.exitCode(), 0);
+        else
+            QCOMPARE(child.exitCode(), EXIT_FAILURE);
+    }
+}
+
+void TestApplication::quitSignals_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void TestApplication::quitSignals()
+{
+    QFETCH(int, signal);
+    // Unhandled, the signal would kill this test; handled, the loop ends with 0,
+    // even with a modal message open.
+    QTimer::singleShot(0, [signal] {
+        QTimer::singleShot(0, [signal] { ::raise(signal); });
+        QMessageBox::information(nullptr, QString(), QStringLiteral("open"));
+    });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
+    if (qEnvironmentVariableIsSet(kChildEnv))
+        return runChild(qgetenv(kChildEnv));
+    TestApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

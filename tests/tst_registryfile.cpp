@@ -1,0 +1,230 @@
+// The repair against real files in a private folder standing in for /Users.
+#include "registryfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using registryfile::Outcome;
+
+Q_DECLARE_METATYPE(registryfile::Outcome)
+
+namespace {
+
+const QByteArray kFileInHome = QByteArray(registryfile::kFileInHome.data(),
+                                          static_cast<qsizetype>(registryfile::kFileInHome.size()));
+
+// Builds a tree from lines "f:path" (a file), "d:path" (a folder) and
+// "l:path>target" (a symbolic link); paths are relative to root.
+void build(const QString &root, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const QString spec = entry.mid(2);
+        const QString path = root + QLatin1Char('/') + spec.section(QLatin1Char('>'), 0, 0);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        switch (entry.at(0).toLatin1()) {
+        case 'f': {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\"InstallConfigStore\" {}\n");
+            break;
+        }
+        case 'd':
+            QVERIFY(QDir().mkpath(path));
+            break;
+        case 'l':
+            QVERIFY(QFile::link(spec.section(QLatin1Char('>'), 1), path));
+            break;
+        default:
+            QFAIL("unknown entry");
+        }
+    }
+}
+
+bool exists(const QString &path)
+{
+    // lstat: a dangling link still counts as there.
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+}
+
+} // namespace
+
+class TestRegistryFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pathFor_data();
+    void pathFor();
+    void repair_data();
+    void repair();
+    void refusedPermissionLeavesFile();
+};
+
+void TestRegistryFile::pathFor_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("path");
+
+    QTest::newRow("plain") << QByteArray("alice")
+                           << QByteArray(
+                                  "/Users/alice/Library/Application Support/Steam/registry.vdf");
+    QTest::newRow("blank inside") << QByteArray("Jo Doe") << "/Users/Jo Doe" + kFileInHome;
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9\xff") << "/Users/caf\xe9\xff" + kFileInHome;
+    QTest::newRow("empty, two slashes")
+        << QByteArray() << QByteArray("/Users//Library/Application Support/Steam/registry.vdf");
+}
+
+void TestRegistryFile::pathFor()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, path);
+    const std::string built = registryfile::pathFor(user.toStdString());
+    QCOMPARE(QByteArray::fromStdString(built), path);
+}
+
+void TestRegistryFile::repair_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QStringList>("tree");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<QStringList>("kept");
+
+    const QString steam = QStringLiteral("Users/alice/Library/Application Support/Steam");
+    const QString target = steam + QStringLiteral("/registry.vdf");
+    const QString sibling = steam + QStringLiteral("/config.vdf");
+    const QString elsewhere = QStringLiteral("elsewhere/registry.vdf");
+
+    QTest::newRow("file removed, siblings kept")
+        << QByteArray("alice") << QStringList{"f:" + target, "f:" + sibling} << Outcome::Removed
+        << 0 << QStringList{target} << QStringList{sibling, steam};
+    QTest::newRow("no file") << QByteArray("alice") << QStringList{"d:" + steam}
+                             << Outcome::NothingToFix << ENOENT << QStringList{}
+                             << QStringList{steam};
+    QTest::newRow("folder on the way missing")
+        << QByteArray("alice") << QStringList{"d:Users/alice"} << Outcome::NothingToFix << ENOENT
+        << QStringList{} << QStringList{"Users/alice"};
+    QTest::newRow("file on the way")
+        << QByteArray("alice") << QStringList{"f:" + steam} << Outcome::NothingToFix << ENOTDIR
+        << QStringList{} << QStringList{steam};
+    QTest::newRow("link to a file: link removed, target kept")
+        << QByteArray("alice")
+        << QStringList{"f:" + elsewhere, "l:" + target + ">../../../../../" + elsewhere}
+        << Outcome::Removed << 0 << QStringList{target} << QStringList{elsewhere};
+    QTest::newRow("link to a folder: link removed, folder kept")
+        << QByteArray("alice")
+        << QStringList{"f:elsewhere/inner", "l:" + target + ">../../../../../elsewhere"}
+        << Outcome::Removed << 0 << QStringList{target} << QStringList{"elsewhere/inner"};
+    QTest::newRow("dangling link removed")
+        << QByteArray("alice") << QStringList{"l:" + target + ">nowhere"} << Outcome::Removed << 0
+        << QStringList{target} << QStringList{};
+    QTest::newRow("empty folder in its place")
+        << QByteArray("alice") << QStringList{"d:" + target} << Outcome::NotRemoved << EISDIR
+        << QStringList{} << QStringList{target};
+    QTest::newRow("folder with content in its place")
+        << QByteArray("alice") << QStringList{"f:" + target + "/inner"} << Outcome::NotRemoved
+        << EISDIR << QStringList{} << QStringList{target + "/inner"};
+    QTest::newRow("path longer than the system takes")
+        << QByteArray(5000, 'a') << QStringList{} << Outcome::NotRemoved << ENAMETOOLONG
+        << QStringList{} << QStringList{};
+    QTest::newRow("blank in the name")
+        << QByteArray("Jo Doe") << QStringList{"f:Users/Jo Doe/" + kFileInHome.mid(1)}
+        << Outcome::Removed << 0 << QStringList{"Users/Jo Doe/" + kFileInHome.mid(1)}
+        << QStringList{};
+
+    // Each unusable name would reach a real file outside its own folder;
+    // that file must survive.
+    const QString home = QString::fromLatin1(kFileInHome);
+    QTest::newRow("unset or empty")
+        << QByteArray() << QStringList{"f:Users" + home} << Outcome::UnusableUser << 0
+        << QStringList{} << QStringList{"Users" + home};
+    QTest::newRow("dot") << QByteArray(".") << QStringList{"f:Users" + home}
+                         << Outcome::UnusableUser << 0 << QStringList{}
+                         << QStringList{"Users" + home};
+    QTest::newRow("dot dot") << QByteArray("..") << QStringList{"f:" + home.mid(1)}
+                             << Outcome::UnusableUser << 0 << QStringList{}
+                             << QStringList{home.mid(1)};
+    QTest::newRow("climbs to another user")
+        << QByteArray("x/../bob") << QStringList{"d:Users/x", "f:Users/bob" + home}
+        << Outcome::UnusableUser << 0 << QStringList{} << QStringList{"Users/bob" + home};
+    QTest::newRow("slash at the end")
+        << QByteArray("bob/") << QStringList{"f:Users/bob" + home} << Outcome::UnusableUser << 0
+        << QStringList{} << QStringList{"Users/bob" + home};
+    QTest::newRow("NUL cuts the path")
+        << QByteArray("bob\0x", 5) << QStringList{"f:Users/bob"} << Outcome::UnusableUser << 0
+        << QStringList{} << QStringList{"Users/bob"};
+}
+
+void TestRegistryFile::repair()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QStringList, tree);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, error);
+    QFETCH(QStringList, gone);
+    QFETCH(QStringList, kept);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    build(root.path(), tree);
+    if (QTest::currentTestFailed())
+        return;
+
+    const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
+    const registryfile::Result result = registryfile::repair(user.toStdString(), usersDir);
+
+    QCOMPARE(result.outcome, outcome);
+    if (error)
+        QCOMPARE(result.error, error);
+    QCOMPARE(result.path, registryfile::pathFor(user.toStdString(), usersDir));
+    for (const QString &path : gone)
+        QVERIFY2(!exists(root.filePath(path)), qPrintable(path));
+    for (const QString &path : kept)
+        QVERIFY2(exists(root.filePath(path)), qPrintable(path));
+}
+
+// Root may remove anything, so the refusal is tried by an unprivileged child.
+void TestRegistryFile::refusedPermissionLeavesFile()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString steam = root.path() + "/Users/alice/Library/Application Support/Steam";
+    build(root.path(), {"f:Users/alice/Library/Application Support/Steam/registry.vdf"});
+    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(steam, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                             QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
+
+    int channel[2];
+    QCOMPARE(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0)
+            ::_exit(2);
+        const registryfile::Result result = registryfile::repair("alice", usersDir);
+        const int reply[2] = {static_cast<int>(result.outcome), result.error};
+        ::_exit(::write(channel[1], reply, sizeof reply) == sizeof reply ? 0 : 3);
+    }
+    ::close(channel[1]);
+    int reply[2] = {-1, -1};
+    const ssize_t got = ::read(channel[0], reply, sizeof reply);
+    ::close(channel[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(got, static_cast<ssize_t>(sizeof reply));
+    QCOMPARE(static_cast<Outcome>(reply[0]), Outcome::NotRemoved);
+    QCOMPARE(reply[1], EACCES);
+    QVERIFY(QFileInfo::exists(steam + "/registry.vdf"));
+}
+
+QTEST_GUILESS_MAIN(TestRegistryFile)
+#include "tst_registryfile.moc"

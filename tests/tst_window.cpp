@@ -1,0 +1,285 @@
+// The main window, offscreen: its form, placement, focus, the toggle's
+// repair with its message, and the ways out through the window.
+#include "modalanswerer.h"
+#include "unit1.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+
+namespace {
+
+const QString kFileInHome = QStringLiteral("/Library/Application Support/Steam/registry.vdf");
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void form();
+    void placement();
+    void focusAndTabOrder();
+    void toggleRepairsBothWays_data();
+    void toggleRepairsBothWays();
+    void messages_data();
+    void messages();
+    void userIsReplaced();
+    void waysOut_data();
+    void waysOut();
+
+private:
+    // A users folder of our own with alice's registry file in it.
+    std::string usersDir() const { return QFile::encodeName(users->path() + '/').toStdString(); }
+    QString registryFile(const QString &user = QStringLiteral("alice")) const
+    {
+        return users->path() + '/' + user + kFileInHome;
+    }
+    void createRegistryFile(const QString &user = QStringLiteral("alice"))
+    {
+        QFile file(registryFile(user));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    void flip(QPushButton *toggle, const QByteArray &how)
+    {
+        if (how == "mouse") {
+            QTest::mouseClick(toggle, Qt::LeftButton);
+        } else {
+            toggle->setFocus();
+            QTest::keyClick(toggle, Qt::Key_Space);
+        }
+    }
+
+    std::unique_ptr<QTemporaryDir> users;
+};
+
+void TestWindow::init()
+{
+    users = std::make_unique<QTemporaryDir>();
+    QVERIFY(users->isValid());
+    qputenv("USER", "alice");
+}
+
+void TestWindow::form()
+{
+    createRegistryFile();
+    ModalAnswerer answerer;
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quillmark "));
+    QCOMPARE(window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window.size(), QSize(201, 193));
+    QCOMPARE(window.Image1->geometry(), QRect(0, 0, 201, 193));
+    QCOMPARE(window.Image1->focusPolicy(), Qt::NoFocus);
+
+    struct Expected {
+        QPushButton *button;
+        const char *name;
+        QString caption;
+        QRect geometry;
+        bool checkable;
+    };
+    for (const Expected &e :
+         {Expected{window.ToggleBox1, "ToggleBox1", "Fix Steam", {8, 160, 90, 25}, true},
+          Expected{window.Button1, "Button1", "Exit", {104, 160, 90, 25}, false}}) {
+        QCOMPARE(e.button->objectName(), QString::fromLatin1(e.name));
+        QCOMPARE(e.button->text(), e.caption);
+        QCOMPARE(e.button->geometry(), e.geometry);
+        QCOMPARE(e.button->isCheckable(), e.checkable);
+        QCOMPARE(e.button->isChecked(), false);
+        QCOMPARE(e.button->font().family(), QStringLiteral("Lucida Grande"));
+        QCOMPARE(e.button->font().pixelSize(), 12);
+        // The picture is underneath: a click on the button reaches the button.
+        QCOMPARE(window.childAt(e.geometry.center()), e.button);
+    }
+
+    // Building and showing the window repairs nothing.
+    QVERIFY(QFile::exists(registryFile()));
+    QVERIFY(answerer.seen.isEmpty());
+
+    // The picture control follows the client area; the buttons stay put.
+    window.resize(320, 260);
+    QTRY_COMPARE(window.Image1->geometry(), QRect(0, 0, 320, 260));
+    QCOMPARE(window.ToggleBox1->geometry(), QRect(8, 160, 90, 25));
+}
+
+void TestWindow::placement()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    // An 800 x 600 screen: both differences are odd and round down.
+    QCOMPARE(screen->geometry().size(), QSize(800, 600));
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The frame's corner is placed, and the window keeps its content size.
+    QVERIFY(window.frameGeometry() != window.geometry());
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(299, 203));
+    QCOMPARE(window.size(), QSize(201, 193));
+
+    // Shown again after being moved away, it is centred again.
+    window.hide();
+    window.move(10, 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(299, 203));
+}
+
+void TestWindow::focusAndTabOrder()
+{
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::focusWidget(), window.ToggleBox1);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.Button1);
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.ToggleBox1);
+}
+
+void TestWindow::toggleRepairsBothWays_data()
+{
+    QTest::addColumn<QByteArray>("how");
+    QTest::newRow("mouse") << QByteArray("mouse");
+    QTest::newRow("space on the focused toggle") << QByteArray("space");
+}
+
+void TestWindow::toggleRepairsBothWays()
+{
+    QFETCH(QByteArray, how);
+    createRegistryFile();
+    createRegistryFile(QStringLiteral("bob"));
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy flips(window.ToggleBox1, &QPushButton::toggled);
+    ModalAnswerer answerer;
+    const QString path = registryFile();
+
+    // Pressed in: the file goes, and the message says so.
+    flip(window.ToggleBox1, how);
+    QCOMPARE(flips.size(), 1);
+    QVERIFY(window.ToggleBox1->isChecked());
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.at(0).text, path + " FIXED !");
+    QCOMPARE(answerer.seen.at(0).icon, QMessageBox::Information);
+    QCOMPARE(answerer.seen.at(0).buttons, QStringList{"OK"});
+    QVERIFY(!QFile::exists(path));
+
+    // Released: the same steps again, with nothing left to remove.
+    flip(window.ToggleBox1, how);
+    QCOMPARE(flips.size(), 2);
+    QVERIFY(!window.ToggleBox1->isChecked());
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, path + " Nothing to fix or allready fixed !");
+
+    // The client wrote it again: it is removed again.
+    createRegistryFile();
+    flip(window.ToggleBox1, how);
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen.at(2).text, path + " FIXED !");
+    QCOMPARE(window.ToggleBox1->text(), QStringLiteral("Fix Steam"));
+
+    QCOMPARE(QByteArray::fromStdString(FILENAME), QFile::encodeName(path));
+    QVERIFY(QFile::exists(registryFile(QStringLiteral("bob"))));
+}
+
+void TestWindow::messages_data()
+{
+    QTest::addColumn<QByteArray>("user"); // "-" leaves USER unset
+    QTest::addColumn<bool>("folderInPlace");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("unset") << QByteArray("-") << false
+                           << " was not removed: USER does not name a user folder.";
+    QTest::newRow("climbs out") << QByteArray("x/../alice") << false
+                                << " was not removed: USER does not name a user folder.";
+    QTest::newRow("refused") << QByteArray("alice") << true
+                             << " could not be removed: " +
+                                    QString::fromLocal8Bit(strerror(EISDIR)) + '.';
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false
+                               << " Nothing to fix or allready fixed !";
+}
+
+void TestWindow::messages()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(bool, folderInPlace);
+    QFETCH(QString, outcome);
+    if (user == "-")
+        qunsetenv("USER");
+    else
+        qputenv("USER", user);
+    if (folderInPlace)
+        QVERIFY(QDir().mkpath(registryFile()));
+
+    TForm1 window(nullptr, usersDir());
+    ModalAnswerer answerer;
+    window.ToggleBox1Change();
+    QCOMPARE(answerer.seen.size(), 1);
+    const QByteArray name = user == "-" ? QByteArray() : user;
+    const QString path =
+        QString::fromUtf8(QFile::encodeName(users->path() + '/') + name) + kFileInHome;
+    QCOMPARE(answerer.seen.at(0).text, path + outcome);
+    if (folderInPlace)
+        QVERIFY(QFileInfo(registryFile()).isDir());
+}
+
+void TestWindow::userIsReplaced()
+{
+    TForm1 window(nullptr, usersDir());
+    ModalAnswerer answerer;
+    qputenv("USER", "alice");
+    window.ToggleBox1Change();
+    QCOMPARE(USER, std::string("alice"));
+    qputenv("USER", "bob");
+    window.ToggleBox1Change();
+    QCOMPARE(USER, std::string("bob"));
+    QCOMPARE(answerer.seen.size(), 2);
+}
+
+void TestWindow::waysOut_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("byExit");
+    QTest::newRow("Exit") << false << true;
+    QTest::newRow("Exit with the toggle pressed") << true << true;
+    QTest::newRow("close button") << false << false;
+}
+
+void TestWindow::waysOut()
+{
+    QFETCH(bool, pressed);
+    QFETCH(bool, byExit);
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (pressed) {
+        ModalAnswerer answerer;
+        QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
+        QCOMPARE(answerer.seen.size(), 1);
+    }
+    bool asked = false;
+    QTimer::singleShot(0, &window, [&] {
+        asked = true;
+        if (byExit)
+            QTest::mouseClick(window.Button1, Qt::LeftButton);
+        else
+            window.close();
+    });
+    // Exec returning at all shows the loop ended; without confirmation.
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(asked);
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
