@@ -1,0 +1,217 @@
+"""Drives the real quillmark as a person would: mouse and keyboard through
+xdotool, and what the screen shows read through the accessibility tree.
+
+Runs inside a private /Users (see run.sh), with DISPLAY, a window manager
+and a session bus already up. Exits non-zero on the first failed check."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+EXE = sys.argv[1]
+USER = "alice"
+HOME_FILE = "/Library/Application Support/Steam/registry.vdf"
+TARGET = "/Users/" + USER + HOME_FILE
+FIXED = TARGET + " FIXED !"
+NOTHING = TARGET + " Nothing to fix or allready fixed !"
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+    print("ok -", what, flush=True)
+
+
+def wait_for(probe, what, timeout=15.0):
+    """Polls probe() until it returns something truthy."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+        except Exception:  # the tree changes under our feet while windows come and go
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def write(path, text="\"InstallConfigStore\" {}\n"):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def find(root, role, name=None):
+    """The first accessible below root with this role (and name)."""
+    return pyatspi.findDescendant(
+        root, lambda a: a.getRoleName() == role and (name is None or a.name == name))
+
+
+def states(accessible):
+    return accessible.getState()
+
+
+class Program:
+    def __init__(self):
+        env = dict(os.environ, USER=USER, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_QPA_PLATFORM="xcb")
+        self.process = subprocess.Popen([EXE], env=env)
+        self.app = wait_for(self._app, "the program in the accessibility tree")
+        self.window = wait_for(lambda: find(self.app, "filler", "Quillmark "),
+                               "the window 'Quillmark '")
+        self.toggle = find(self.window, "check box", "Fix Steam")
+        self.exit = find(self.window, "push button", "Exit")
+        check(self.toggle is not None and self.exit is not None,
+              "the window shows 'Fix Steam' and 'Exit'")
+        self.xid = wait_for(self._xid, "the X window")
+        wait_for(lambda: states(self.toggle).contains(pyatspi.STATE_SHOWING), "the toggle shown")
+
+    def _app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _xid(self):
+        out = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid),
+                              "--name", "^Quillmark $"], capture_output=True, text=True).stdout
+        ids = out.split()
+        return ids[0] if ids else None
+
+    def click(self, accessible):
+        """A left click at the middle of what the accessibility tree says it covers."""
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                "click", "1")
+
+    def message(self):
+        """The text of the modal message now shown, and its buttons."""
+        def probe():
+            for role in ("alert", "dialog"):
+                box = find(self.app, role)
+                if box is not None and states(box).contains(pyatspi.STATE_SHOWING):
+                    label = find(box, "label", None)
+                    texts = [a.name for a in pyatspi.findAllDescendants(
+                        box, lambda a: a.getRoleName() == "label" and a.name)]
+                    buttons = pyatspi.findAllDescendants(
+                        box, lambda a: a.getRoleName() == "push button")
+                    if label is not None and buttons:
+                        return box, texts, buttons
+            return None
+        return wait_for(probe, "a modal message")
+
+    def no_message(self):
+        wait_for(lambda: all(
+            find(self.app, role) is None or
+            not states(find(self.app, role)).contains(pyatspi.STATE_SHOWING)
+            for role in ("alert", "dialog")), "the message to close")
+
+    def ended(self, what):
+        try:
+            status = self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise AssertionError(what + ": the program did not end")
+        check(status == 0, what + ": the program ended with status 0 (got %d)" % status)
+
+
+def frame_corner(xid):
+    info = subprocess.run(["xwininfo", "-id", xid], capture_output=True, text=True).stdout
+    absolute = {}
+    for line in info.splitlines():
+        line = line.strip()
+        if line.startswith("Absolute upper-left X:"):
+            absolute["x"] = int(line.split(":")[1])
+        if line.startswith("Absolute upper-left Y:"):
+            absolute["y"] = int(line.split(":")[1])
+    extents = subprocess.run(["xprop", "-id", xid, "_NET_FRAME_EXTENTS"],
+                             capture_output=True, text=True).stdout
+    left, _right, top, _bottom = (int(v) for v in extents.split("=")[1].split(","))
+    return absolute["x"] - left, absolute["y"] - top
+
+
+def repair_with_mouse_and_keyboard():
+    write(TARGET)
+    sibling = os.path.dirname(TARGET) + "/config.vdf"
+    write(sibling)
+    other = "/Users/bob" + HOME_FILE
+    write(other)
+
+    program = Program()
+    check(wait_for(lambda: frame_corner(program.xid) == (299, 203), "placement") is True,
+          "the window's frame starts at (299, 203) on the 800 x 600 screen")
+    check(states(program.toggle).contains(pyatspi.STATE_FOCUSED), "the toggle has the focus")
+    check(not states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle starts released")
+    check(os.path.exists(TARGET), "showing the window removed nothing")
+
+    # Mouse: press the toggle in, read the message, press OK.
+    program.click(program.toggle)
+    box, texts, buttons = program.message()
+    check(texts == [FIXED], "the message reads %r" % texts)
+    check([b.name for b in buttons] == ["OK"], "the message has a single OK button")
+    check(not os.path.lexists(TARGET), "the registry file is gone")
+    check(os.path.exists(sibling) and os.path.exists(other), "nothing else was removed")
+    program.click(buttons[0])
+    program.no_message()
+    check(states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle stays pressed in")
+
+    # Keyboard: Space on the focused toggle releases it and repairs again.
+    xdotool("key", "--window", program.xid, "space")
+    box, texts, buttons = program.message()
+    check(texts == [NOTHING], "the message reads %r" % texts)
+    xdotool("key", "Return")
+    program.no_message()
+    check(not states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle is released")
+
+    # The client wrote the file again: the next flip removes it again.
+    write(TARGET)
+    program.click(program.toggle)
+    box, texts, buttons = program.message()
+    check(texts == [FIXED], "a rewritten file is removed again")
+    xdotool("key", "Return")
+    program.no_message()
+
+    program.click(program.exit)
+    program.ended("Exit")
+    check(os.path.exists(sibling) and os.path.exists(other), "nothing else was removed at all")
+
+
+def close_button():
+    program = Program()
+    subprocess.run(["wmctrl", "-i", "-c", program.xid], check=True)
+    program.ended("the close button")
+
+
+def quit_request():
+    program = Program()
+    program.click(program.toggle)
+    program.message()
+    # Even with the message open, SIGTERM ends the program normally.
+    program.process.send_signal(signal.SIGTERM)
+    program.ended("SIGTERM with a message open")
+
+
+def users_is_private():
+    with open("/proc/self/mountinfo") as mounts:
+        return any(line.split()[4] == "/Users" for line in mounts)
+
+
+if __name__ == "__main__":
+    if not users_is_private():
+        sys.exit("e2e: /Users is not a private mount here; run this through run.sh")
+    pyatspi.Registry.getDesktop(0)  # start the accessibility bus before the program looks for it
+    repair_with_mouse_and_keyboard()
+    close_button()
+    quit_request()
+    print("e2e: all checks passed")
