@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <cerrno>
@@ -28,6 +30,11 @@ void onQuitSignal(int)
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // Without its icon the program still runs, with the system's own.
+    const QString icon = QStringLiteral(":/quillmark.ico");
+    if (QFile::exists(icon))
+        setWindowIcon(QIcon(icon));
+
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, quitPipe) != 0)
         return;
     quitRequests = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, this);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,13 @@ TForm1::TForm1(QWidget *parent, std::string usersDir)
 
     // The form creates the picture after the buttons; keep it underneath them.
     Image1->lower();
+
+    // Dense displays get the picture rendered for them, drawn at the same size.
+    if (devicePixelRatioF() >= 2) {
+        QPixmap dense(QStringLiteral(":/picture@2x.jpg"));
+        dense.setDevicePixelRatio(2);
+        Image1->setPixmap(dense);
+    }
 
     // Designer forms only store point sizes; the buttons are laid out for
     // 12-pixel text whatever the display's resolution.

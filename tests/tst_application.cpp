@@ -29,6 +29,7 @@ class TestApplication : public QObject {
     Q_OBJECT
 
 private slots:
+    void iconLoaded();
     void errorText_data();
     void errorText();
     void exceptionShowsAlertAndOkGoesOn();
@@ -36,6 +37,11 @@ private slots:
     void quitSignals_data();
     void quitSignals();
 };
+
+void TestApplication::iconLoaded()
+{
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(200, 150)});
+}
 
 void TestApplication::errorText_data()
 {

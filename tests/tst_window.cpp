@@ -25,6 +25,7 @@ private slots:
     void init();
     void form();
     void placement();
+    void picture();
     void focusAndTabOrder();
     void toggleRepairsBothWays_data();
     void toggleRepairsBothWays();
@@ -132,6 +133,35 @@ void TestWindow::placement()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(299, 203));
+}
+
+void TestWindow::picture()
+{
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // On a dense display the picture made for it is drawn, not an upscaled one.
+    const qreal ratio = window.devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    const int scale = ratio >= 2 ? 2 : 1;
+    const QImage expected(scale == 2 ? ":/picture@2x.jpg" : ":/picture.jpg");
+    QCOMPARE(expected.size(), QSize(200, 150) * scale);
+    QCOMPARE(window.Image1->pixmap().devicePixelRatio(), qreal(scale));
+    const QColor background = window.palette().color(QPalette::Window);
+
+    for (const QSize size : {QSize(201, 193), QSize(320, 260)}) {
+        window.resize(size);
+        QTRY_COMPARE(window.Image1->size(), size);
+        const QImage shown = window.grab().toImage().convertToFormat(expected.format());
+        QCOMPARE(shown.size(), size * ratio);
+        // Unscaled from the top-left corner, whatever the window's size ...
+        QCOMPARE(shown.copy(QRect(QPoint(0, 0), expected.size())), expected);
+        // ... and the window's own background beside it and under it.
+        for (const QPoint p : {QPoint(200, 0), QPoint(200, 149), QPoint(0, 150), QPoint(100, 155),
+                               QPoint(size.width() - 1, 20)})
+            QCOMPARE(shown.pixelColor(p * scale), background);
+    }
 }
 
 void TestWindow::focusAndTabOrder()

@@ -151,6 +151,9 @@ def repair_with_mouse_and_keyboard():
     program = Program()
     check(wait_for(lambda: frame_corner(program.xid) == (299, 203), "placement") is True,
           "the window's frame starts at (299, 203) on the 800 x 600 screen")
+    icon = subprocess.run(["xprop", "-id", program.xid, "_NET_WM_ICON"], capture_output=True,
+                          text=True).stdout
+    check("Icon (200 x 150)" in icon, "the window carries the 200 x 150 icon")
     check(states(program.toggle).contains(pyatspi.STATE_FOCUSED), "the toggle has the focus")
     check(not states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle starts released")
     check(os.path.exists(TARGET), "showing the window removed nothing")
