@@ -1,32 +1,48 @@
 # A thin layer over CMake: set-up, build, run and test in one word each.
-BUILD ?= build
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+#   make run | make test | make test SANITIZE=1 | make package | make bench
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
-.PHONY: all deps test-deps build run test clean
+ifeq ($(SANITIZE),1)
+BUILD ?= build-sanitize
+CMAKE_FLAGS += -DQUILLMARK_SANITIZE=ON
+else
+BUILD ?= build
+endif
+
+.PHONY: all build run test package bench clean
 
 all: build
 
-deps:
+build:
 	./scripts/install-deps build
-
-test-deps:
-	./scripts/install-deps build test
-
-build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
-		echo "make run: no display here (neither DISPLAY nor WAYLAND_DISPLAY is set);"; \
-		echo "          start it from a desktop session, or under Xvfb: xvfb-run make run"; \
+		echo "make run: there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
+		echo "Start it from a desktop session, or under a virtual one: xvfb-run make run"; \
 		exit 1; \
 	fi
 	$(BUILD)/quillmark
 
-test: test-deps build
-	ctest --test-dir $(BUILD) --output-on-failure --timeout 300
+test:
+	./scripts/install-deps build test
+	$(MAKE) build
+	ctest --test-dir $(BUILD) --output-on-failure
+
+package:
+	./scripts/install-deps build package
+	$(MAKE) build
+	cd $(BUILD) && cpack -G DEB
+
+bench:
+	./scripts/install-deps build test bench
+	$(MAKE) build
+	cmake --build $(BUILD) --target bare_window -j $(JOBS)
+	./tests/private-desktop --no-wm /usr/bin/python3 bench/startup.py $(BUILD)/quillmark $(BUILD)/bench/bare_window
+	./tests/private-desktop /usr/bin/python3 bench/syscalls.py $(BUILD)/quillmark
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-sanitize

@@ -1,7 +1,7 @@
 """Drives the real quillmark as a person would: mouse and keyboard through
 xdotool, and what the screen shows read through the accessibility tree.
 
-Runs inside a private /Users (see run.sh), with DISPLAY, a window manager
+Runs inside tests/private-desktop, with DISPLAY, a window manager
 and a session bus already up. Exits non-zero on the first failed check."""
 
 import os
@@ -10,7 +10,11 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+try:
+    import pyatspi
+except ImportError:
+    print("SKIPPED: python3-pyatspi is not installed (make test installs it)")
+    sys.exit(77)
 
 EXE = sys.argv[1]
 USER = "alice"
@@ -212,7 +216,7 @@ def users_is_private():
 
 if __name__ == "__main__":
     if not users_is_private():
-        sys.exit("e2e: /Users is not a private mount here; run this through run.sh")
+        sys.exit("e2e: /Users is not a private mount here; run this through tests/private-desktop")
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before the program looks for it
     repair_with_mouse_and_keyboard()
     close_button()
