@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,7 +64,8 @@ private slots:
     void pathFor();
     void repair_data();
     void repair();
-    void refusedPermissionLeavesFile();
+    void refused_data();
+    void refused();
 };
 
 void TestRegistryFile::pathFor_data()
@@ -133,6 +136,10 @@ void TestRegistryFile::repair_data()
     QTest::newRow("path longer than the system takes")
         << QByteArray(5000, 'a') << QStringList{} << Outcome::NotRemoved << ENAMETOOLONG
         << QStringList{} << QStringList{};
+    QTest::newRow("newline in the name")
+        << QByteArray("Jo\nDoe") << QStringList{"f:Users/Jo\nDoe/" + kFileInHome.mid(1)}
+        << Outcome::Removed << 0 << QStringList{"Users/Jo\nDoe/" + kFileInHome.mid(1)}
+        << QStringList{};
     QTest::newRow("blank in the name")
         << QByteArray("Jo Doe") << QStringList{"f:Users/Jo Doe/" + kFileInHome.mid(1)}
         << Outcome::Removed << 0 << QStringList{"Users/Jo Doe/" + kFileInHome.mid(1)}
@@ -153,6 +160,9 @@ void TestRegistryFile::repair_data()
     QTest::newRow("climbs to another user")
         << QByteArray("x/../bob") << QStringList{"d:Users/x", "f:Users/bob" + home}
         << Outcome::UnusableUser << 0 << QStringList{} << QStringList{"Users/bob" + home};
+    QTest::newRow("slash alone") << QByteArray("/") << QStringList{"f:Users" + home}
+                                 << Outcome::UnusableUser << 0 << QStringList{}
+                                 << QStringList{"Users" + home};
     QTest::newRow("slash at the end")
         << QByteArray("bob/") << QStringList{"f:Users/bob" + home} << Outcome::UnusableUser << 0
         << QStringList{} << QStringList{"Users/bob" + home};
@@ -189,26 +199,51 @@ void TestRegistryFile::repair()
         QVERIFY2(exists(root.filePath(path)), qPrintable(path));
 }
 
-// Root may remove anything, so the refusal is tried by an unprivileged child.
-void TestRegistryFile::refusedPermissionLeavesFile()
+void TestRegistryFile::refused_data()
 {
+    QTest::addColumn<bool>("readOnlyMount");
+    QTest::addColumn<int>("error");
+    QTest::newRow("folder the user may not write") << false << EACCES;
+    QTest::newRow("read-only file system") << true << EROFS;
+}
+
+// Root may remove anything anywhere, so each refusal is tried by a child: one
+// that gives up root, or one that sees the folder through a read-only mount.
+void TestRegistryFile::refused()
+{
+    QFETCH(bool, readOnlyMount);
+    QFETCH(int, error);
+    constexpr int kCannot = 77;
+
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString steam = root.path() + "/Users/alice/Library/Application Support/Steam";
-    build(root.path(), {"f:Users/alice/Library/Application Support/Steam/registry.vdf"});
+    build(root.path(), {"f:Users/alice/Library/Application Support/Steam/registry.vdf",
+                        "f:Users/alice/Library/Application Support/Steam/config.vdf"});
     QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner | QFileDevice::ExeOther));
     QVERIFY(QFile::setPermissions(steam, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::ReadOther | QFileDevice::ExeOther));
-    const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
+                                             QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                             QFileDevice::ExeOther));
+    const QByteArray rootPath = QFile::encodeName(root.path());
+    const std::string usersDir = (rootPath + "/Users/").toStdString();
 
     int channel[2];
     QCOMPARE(::pipe(channel), 0);
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        if (::geteuid() == 0 && ::setuid(65534) != 0)
-            ::_exit(2);
+        if (readOnlyMount) {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount(rootPath.constData(), rootPath.constData(), nullptr, MS_BIND, nullptr) !=
+                    0 ||
+                ::mount(nullptr, rootPath.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
+                        nullptr) != 0)
+                ::_exit(kCannot);
+        } else if (::geteuid() == 0 && ::setuid(65534) != 0) {
+            ::_exit(kCannot);
+        }
         const registryfile::Result result = registryfile::repair("alice", usersDir);
         const int reply[2] = {static_cast<int>(result.outcome), result.error};
         ::_exit(::write(channel[1], reply, sizeof reply) == sizeof reply ? 0 : 3);
@@ -219,11 +254,15 @@ void TestRegistryFile::refusedPermissionLeavesFile()
     ::close(channel[0]);
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannot)
+        QSKIP("cannot set this case up here (a read-only mount needs root)");
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(got, static_cast<ssize_t>(sizeof reply));
     QCOMPARE(static_cast<Outcome>(reply[0]), Outcome::NotRemoved);
-    QCOMPARE(reply[1], EACCES);
+    QCOMPARE(reply[1], error);
     QVERIFY(QFileInfo::exists(steam + "/registry.vdf"));
+    QVERIFY(QFileInfo::exists(steam + "/config.vdf"));
 }
 
 QTEST_GUILESS_MAIN(TestRegistryFile)

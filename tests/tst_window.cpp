@@ -233,6 +233,11 @@ void TestWindow::messages_data()
                            << " was not removed: USER does not name a user folder.";
     QTest::newRow("climbs out") << QByteArray("x/../alice") << false
                                 << " was not removed: USER does not name a user folder.";
+    QTest::newRow("dot dot") << QByteArray("..") << false
+                             << " was not removed: USER does not name a user folder.";
+    QTest::newRow("longer than the system takes")
+        << QByteArray(5000, 'a') << false
+        << " could not be removed: " + QString::fromLocal8Bit(strerror(ENAMETOOLONG)) + '.';
     QTest::newRow("refused") << QByteArray("alice") << true
                              << " could not be removed: " +
                                     QString::fromLocal8Bit(strerror(EISDIR)) + '.';
@@ -256,6 +261,10 @@ void TestWindow::messages()
     ModalAnswerer answerer;
     window.ToggleBox1Change();
     QCOMPARE(answerer.seen.size(), 1);
+    // And it keeps running: the next change repairs and reports again.
+    window.ToggleBox1Change();
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.at(1).text, answerer.seen.at(0).text);
     const QByteArray name = user == "-" ? QByteArray() : user;
     const QString path =
         QString::fromUtf8(QFile::encodeName(users->path() + '/') + name) + kFileInHome;

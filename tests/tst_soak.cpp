@@ -1,0 +1,114 @@
+// A thousand repairs in one process, the file alternately there and gone:
+// every outcome right, and nothing but the one file ever touched. Under the
+// sanitizer build this also shows that nothing leaks.
+#include "modalanswerer.h"
+#include "registryfile.h"
+#include "unit1.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int kRepairs = 1000;
+
+// Every entry below root but the target, with what could change about it (a
+// folder's own times change with the target coming and going).
+QStringList snapshot(const QString &root, const QString &target)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.filePath() == target)
+            continue;
+        const bool folder = info.isDir() && !info.isSymLink();
+        entries << QStringLiteral("%1 %2 %3 %4")
+                       .arg(info.filePath())
+                       .arg(folder ? -1 : info.size())
+                       .arg(folder ? -1 : info.lastModified().toMSecsSinceEpoch())
+                       .arg(int(info.permissions()));
+    }
+    entries.sort();
+    return entries;
+}
+
+void write(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\"InstallConfigStore\" {}\n");
+}
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void repairUnit();
+    void windowHandler();
+
+private:
+    std::unique_ptr<QTemporaryDir> root;
+    QString target;
+    std::string usersDir;
+};
+
+void TestSoak::init()
+{
+    root = std::make_unique<QTemporaryDir>();
+    QVERIFY(root->isValid());
+    const QString steam = root->path() + "/Users/alice/Library/Application Support/Steam";
+    target = steam + "/registry.vdf";
+    usersDir = QFile::encodeName(root->path() + "/Users/").toStdString();
+    // Neighbours that must outlive every repair.
+    for (const QString &path :
+         {steam + "/config.vdf", steam + "/registry.vdf.bak", steam + "/../registry.vdf",
+          root->path() + "/Users/bob/Library/Application Support/Steam/registry.vdf"})
+        write(path);
+    qputenv("USER", "alice");
+}
+
+void TestSoak::repairUnit()
+{
+    const QStringList before = snapshot(root->path(), target);
+    for (int i = 0; i < kRepairs; ++i) {
+        const bool present = i % 2 == 0;
+        if (present)
+            write(target);
+        const registryfile::Result result = registryfile::repair("alice", usersDir);
+        QCOMPARE(result.outcome,
+                 present ? registryfile::Outcome::Removed : registryfile::Outcome::NothingToFix);
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    QCOMPARE(snapshot(root->path(), target), before);
+}
+
+void TestSoak::windowHandler()
+{
+    TForm1 window(nullptr, usersDir);
+    ModalAnswerer answerer;
+    const QStringList before = snapshot(root->path(), target);
+    for (int i = 0; i < kRepairs; ++i) {
+        const bool present = i % 2 == 0;
+        if (present)
+            write(target);
+        window.ToggleBox1->toggle();
+        QCOMPARE(answerer.seen.size(), i + 1);
+        QCOMPARE(answerer.seen.last().text,
+                 target + (present ? " FIXED !" : " Nothing to fix or allready fixed !"));
+    }
+    QCOMPARE(window.ToggleBox1->isChecked(), kRepairs % 2 == 1);
+    QCOMPARE(snapshot(root->path(), target), before);
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
