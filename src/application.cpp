@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,6 +29,9 @@ void onQuitSignal(int)
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // Only the name: a display name would be appended to the window's title.
+    setApplicationName(QStringLiteral("Quillmark"));
+
     // Without its icon the program still runs, with the system's own.
     const QString icon = QStringLiteral(":/quillmark.ico");
     if (QFile::exists(icon))

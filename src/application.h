@@ -1,5 +1,5 @@
-// The application object: the program's ways out besides the window, and
-// what happens when a handler lets an exception escape.
+// The application object: its name and icon, the program's ways out besides
+// the window, and what happens when a handler lets an exception escape.
 #pragma once
 
 #include <QApplication>

@@ -8,8 +8,6 @@ static TForm1 *Form1 = nullptr;
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
-    // Only the name: a display name would be appended to the window's title.
-    QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
 
     TForm1 window;
     Form1 = &window;

@@ -124,7 +124,6 @@ void TestApplication::quitSignals()
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
     if (qEnvironmentVariableIsSet(kChildEnv))
         return runChild(qgetenv(kChildEnv));
     TestApplication test;
