@@ -22,7 +22,7 @@ build:
 run: build
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
 		echo "make run: there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
-		echo "Start it from a desktop session, or under a virtual one: xvfb-run make run"; \
+		echo "Run it from a desktop session; the program is built in $(BUILD)/."; \
 		exit 1; \
 	fi
 	$(BUILD)/quillmark
