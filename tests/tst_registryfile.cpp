@@ -26,8 +26,8 @@ const QByteArray kFileInHome = QByteArray(registryfile::kFileInHome.data(),
 void build(const QString &root, const QStringList &entries)
 {
     for (const QString &entry : entries) {
-        const QString spec = entry.mid(2);
-        const QString path = root + QLatin1Char('/') + spec.section(QLatin1Char('>'), 0, 0);
+        const QString rest = entry.mid(2);
+        const QString path = root + QLatin1Char('/') + rest.section(QLatin1Char('>'), 0, 0);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         switch (entry.at(0).toLatin1()) {
         case 'f': {
@@ -40,7 +40,7 @@ void build(const QString &root, const QStringList &entries)
             QVERIFY(QDir().mkpath(path));
             break;
         case 'l':
-            QVERIFY(QFile::link(spec.section(QLatin1Char('>'), 1), path));
+            QVERIFY(QFile::link(rest.section(QLatin1Char('>'), 1), path));
             break;
         default:
             QFAIL("unknown entry");
