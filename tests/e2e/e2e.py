@@ -105,13 +105,12 @@ class Program:
             for role in ("alert", "dialog"):
                 box = find(self.app, role)
                 if box is not None and states(box).contains(pyatspi.STATE_SHOWING):
-                    label = find(box, "label", None)
                     texts = [a.name for a in pyatspi.findAllDescendants(
                         box, lambda a: a.getRoleName() == "label" and a.name)]
                     buttons = pyatspi.findAllDescendants(
                         box, lambda a: a.getRoleName() == "push button")
-                    if label is not None and buttons:
-                        return box, texts, buttons
+                    if texts and buttons:
+                        return texts, buttons
             return None
         return wait_for(probe, "a modal message")
 
@@ -141,6 +140,8 @@ def frame_corner(xid):
             absolute["y"] = int(line.split(":")[1])
     extents = subprocess.run(["xprop", "-id", xid, "_NET_FRAME_EXTENTS"],
                              capture_output=True, text=True).stdout
+    if "=" not in extents:
+        return None  # not framed yet
     left, _right, top, _bottom = (int(v) for v in extents.split("=")[1].split(","))
     return absolute["x"] - left, absolute["y"] - top
 
@@ -153,8 +154,9 @@ def repair_with_mouse_and_keyboard():
     write(other)
 
     program = Program()
-    check(wait_for(lambda: frame_corner(program.xid) == (299, 203), "placement") is True,
-          "the window's frame starts at (299, 203) on the 800 x 600 screen")
+    corner = wait_for(lambda: frame_corner(program.xid), "the window's frame")
+    check(corner == (299, 203), "the window's frame starts at (299, 203) on the 800 x 600 screen"
+          " (got %s)" % (corner,))
     icon = subprocess.run(["xprop", "-id", program.xid, "_NET_WM_ICON"], capture_output=True,
                           text=True).stdout
     check("Icon (200 x 150)" in icon, "the window carries the 200 x 150 icon")
@@ -164,7 +166,7 @@ def repair_with_mouse_and_keyboard():
 
     # Mouse: press the toggle in, read the message, press OK.
     program.click(program.toggle)
-    box, texts, buttons = program.message()
+    texts, buttons = program.message()
     check(texts == [FIXED], "the message reads %r" % texts)
     check([b.name for b in buttons] == ["OK"], "the message has a single OK button")
     check(not os.path.lexists(TARGET), "the registry file is gone")
@@ -175,7 +177,7 @@ def repair_with_mouse_and_keyboard():
 
     # Keyboard: Space on the focused toggle releases it and repairs again.
     xdotool("key", "--window", program.xid, "space")
-    box, texts, buttons = program.message()
+    texts, buttons = program.message()
     check(texts == [NOTHING], "the message reads %r" % texts)
     xdotool("key", "Return")
     program.no_message()
@@ -184,7 +186,7 @@ def repair_with_mouse_and_keyboard():
     # The client wrote the file again: the next flip removes it again.
     write(TARGET)
     program.click(program.toggle)
-    box, texts, buttons = program.message()
+    texts, buttons = program.message()
     check(texts == [FIXED], "a rewritten file is removed again")
     xdotool("key", "Return")
     program.no_message()
