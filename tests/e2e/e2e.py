@@ -99,26 +99,28 @@ class Program:
         xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
                 "click", "1")
 
+    def _shown_message(self):
+        """The modal message on screen, if there is one."""
+        for role in ("alert", "dialog"):
+            box = find(self.app, role)
+            if box is not None and states(box).contains(pyatspi.STATE_SHOWING):
+                return box
+        return None
+
     def message(self):
-        """The text of the modal message now shown, and its buttons."""
+        """The texts of the modal message now shown, and its buttons."""
         def probe():
-            for role in ("alert", "dialog"):
-                box = find(self.app, role)
-                if box is not None and states(box).contains(pyatspi.STATE_SHOWING):
-                    texts = [a.name for a in pyatspi.findAllDescendants(
-                        box, lambda a: a.getRoleName() == "label" and a.name)]
-                    buttons = pyatspi.findAllDescendants(
-                        box, lambda a: a.getRoleName() == "push button")
-                    if texts and buttons:
-                        return texts, buttons
-            return None
+            box = self._shown_message()
+            if box is None:
+                return None
+            texts = [a.name for a in pyatspi.findAllDescendants(
+                box, lambda a: a.getRoleName() == "label" and a.name)]
+            buttons = pyatspi.findAllDescendants(box, lambda a: a.getRoleName() == "push button")
+            return (texts, buttons) if texts and buttons else None
         return wait_for(probe, "a modal message")
 
     def no_message(self):
-        wait_for(lambda: all(
-            find(self.app, role) is None or
-            not states(find(self.app, role)).contains(pyatspi.STATE_SHOWING)
-            for role in ("alert", "dialog")), "the message to close")
+        wait_for(lambda: self._shown_message() is None, "the message to close")
 
     def ended(self, what):
         try:
