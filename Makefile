@@ -1,6 +1,9 @@
+# SPDX-FileCopyrightText: 2026 Quillmark developers
+# SPDX-License-Identifier: MIT
+#
 # A thin layer over CMake: set-up, build, run and test in one word each.
-#   make run | make test | make test SANITIZE=1 | make package | make bench
-JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+#   make run | make test | make test SANITIZE=1 | make lint | make package | make bench
+JOBS ?= $(shell nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 ifeq ($(SANITIZE),1)
@@ -10,7 +13,7 @@ else
 BUILD ?= build
 endif
 
-.PHONY: all build run test package bench clean
+.PHONY: all build run test lint package bench clean
 
 all: build
 
@@ -32,10 +35,18 @@ test:
 	$(MAKE) build
 	ctest --test-dir $(BUILD) --output-on-failure
 
+# Formatting, shell scripts, Qt idioms, the macOS compile and the workflows.
+lint:
+	./scripts/install-deps build lint
+	$(MAKE) build
+	cmake --build $(BUILD) --target bare_window -j $(JOBS)
+	./lint/run $(BUILD)
+
+# A Debian package here, a disk image on macOS.
 package:
 	./scripts/install-deps build package
 	$(MAKE) build
-	cd $(BUILD) && cpack -G DEB
+	cd $(BUILD) && cpack
 
 bench:
 	./scripts/install-deps build test bench

@@ -3,11 +3,14 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,6 +28,24 @@ void onQuitSignal(int)
     errno = saved;
 }
 
+// Flags set one by one: macOS has no SOCK_CLOEXEC or SOCK_NONBLOCK.
+bool openQuitPipe()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0)
+        return false;
+    for (const int fd : quitPipe) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags == -1 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == -1 ||
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC) == -1) {
+            ::close(quitPipe[0]);
+            ::close(quitPipe[1]);
+            quitPipe[0] = quitPipe[1] = -1;
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -32,12 +53,21 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // Only the name: a display name would be appended to the window's title.
     setApplicationName(QStringLiteral("Quillmark"));
 
+    // Lets Wayland compositors and docks match the window with its desktop entry.
+    setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
+
     // Without its icon the program still runs, with the system's own.
     const QString icon = QStringLiteral(":/quillmark.ico");
-    if (QFile::exists(icon))
+    if (QFile::exists(icon)) {
+#ifdef Q_OS_MACOS
+        // The Dock draws its tile square and would squeeze the picture.
+        setWindowIcon(QIcon(squared(QPixmap(icon))));
+#else
         setWindowIcon(QIcon(icon));
+#endif
+    }
 
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, quitPipe) != 0)
+    if (!openQuitPipe())
         return;
     quitRequests = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, this);
     connect(quitRequests, &QSocketNotifier::activated, this, [] {
@@ -89,10 +119,27 @@ QString Application::errorText(const QString &message)
                                  "\nPress Cancel to kill the program.");
 }
 
+QPixmap Application::squared(const QPixmap &picture)
+{
+    const int side = qMax(picture.width(), picture.height());
+    QPixmap square(side, side);
+    square.fill(Qt::transparent);
+    QPainter painter(&square);
+    painter.drawPixmap((side - picture.width()) / 2, (side - picture.height()) / 2, picture);
+    return square;
+}
+
 void Application::showError(const QString &message)
 {
+#ifdef Q_OS_MACOS
+    // A macOS alert has no title; its bold first line names the program.
+    QMessageBox box(QMessageBox::Critical, QString(), applicationName(),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    box.setInformativeText(errorText(message));
+#else
     QMessageBox box(QMessageBox::Critical, applicationName(), errorText(message),
                     QMessageBox::Ok | QMessageBox::Cancel);
+#endif
     box.setDefaultButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Cancel) {
         // A killed program must not look like one that ended normally.

@@ -12,6 +12,7 @@ public:
     struct Seen {
         QString title;
         QString text;
+        QString informativeText;
         QMessageBox::Icon icon;
         QStringList buttons;
     };
@@ -30,7 +31,7 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        Seen message{box->windowTitle(), box->text(), box->icon(), {}};
+        Seen message{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}};
         for (QAbstractButton *button : box->buttons())
             message.buttons << button->text().remove(QLatin1Char('&'));
         seen << message;

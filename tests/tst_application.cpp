@@ -30,6 +30,7 @@ class TestApplication : public QObject {
 
 private slots:
     void iconLoaded();
+    void squaredKeepsThePicture();
     void errorText_data();
     void errorText();
     void exceptionShowsAlertAndOkGoesOn();
@@ -40,7 +41,26 @@ private slots:
 
 void TestApplication::iconLoaded()
 {
+#ifdef Q_OS_MACOS
+    // The Dock's square tile: the picture padded, not squeezed.
+    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(200, 200)});
+#else
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(200, 150)});
+#endif
+}
+
+void TestApplication::squaredKeepsThePicture()
+{
+    const QImage picture(QStringLiteral(":/quillmark.ico"));
+    QCOMPARE(picture.size(), QSize(200, 150));
+    const QImage square = Application::squared(QPixmap::fromImage(picture))
+                              .toImage()
+                              .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(square.size(), QSize(200, 200));
+    // Unscaled and centred, with clear bands above and below.
+    QCOMPARE(square.copy(0, 25, 200, 150), picture.convertToFormat(QImage::Format_ARGB32));
+    for (const QPoint p : {QPoint(0, 0), QPoint(199, 24), QPoint(100, 175), QPoint(199, 199)})
+        QCOMPARE(qAlpha(square.pixel(p)), 0);
 }
 
 void TestApplication::errorText_data()
@@ -77,8 +97,15 @@ void TestApplication::exceptionShowsAlertAndOkGoesOn()
     QVERIFY(after);
     QCOMPARE(answerer.seen.size(), 1);
     const ModalAnswerer::Seen &alert = answerer.seen.at(0);
+#ifdef Q_OS_MACOS
+    // No title on macOS: the bold text names the program, the message follows.
+    QCOMPARE(alert.text, QStringLiteral("Quillmark"));
+    QCOMPARE(alert.informativeText, Application::errorText("handler failed"));
+#else
     QCOMPARE(alert.title, QStringLiteral("Quillmark"));
     QCOMPARE(alert.text, Application::errorText("handler failed"));
+#endif
+    QCOMPARE(alert.icon, QMessageBox::Critical);
     QCOMPARE(alert.buttons, (QStringList{"OK", "Cancel"}));
 }
 

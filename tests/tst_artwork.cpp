@@ -1,6 +1,8 @@
 // The shipped picture and icon files, byte by byte.
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QMap>
 #include <QTest>
 #include <QtEndian>
 
@@ -26,6 +28,7 @@ private slots:
     void jpeg_data();
     void jpeg();
     void ico();
+    void icns();
 };
 
 void TestArtwork::jpeg_data()
@@ -36,6 +39,7 @@ void TestArtwork::jpeg_data()
     QTest::addColumn<int>("maxBytes");
     QTest::newRow("window picture") << "picture.jpg" << 200 << 150 << 8192;
     QTest::newRow("for ratio 2") << "picture@2x.jpg" << 400 << 300 << 32768;
+    QTest::newRow("for ratio 4") << "picture@4x.jpg" << 800 << 600 << 65536;
 }
 
 void TestArtwork::jpeg()
@@ -126,6 +130,37 @@ void TestArtwork::ico()
     // And Qt reads it back as the one 200 x 150 image.
     const QIcon icon(QStringLiteral(ARTWORK_DIR "/quillmark.ico"));
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(200, 150)});
+}
+
+void TestArtwork::icns()
+{
+    const QByteArray data = readResource(QStringLiteral("quillmark.icns"));
+    QCOMPARE(data.left(4), QByteArray("icns"));
+    QCOMPARE(qFromBigEndian<quint32>(data.constData() + 4), quint32(data.size()));
+
+    // Every size macOS asks for, at one and at two pixels a point.
+    const QMap<QByteArray, int> wanted{{"icp4", 16},  {"ic11", 32},  {"icp5", 32},  {"ic12", 64},
+                                       {"ic07", 128}, {"ic13", 256}, {"ic08", 256}, {"ic14", 512},
+                                       {"ic09", 512}, {"ic10", 1024}};
+    QMap<QByteArray, int> found;
+    for (qsizetype at = 8; at < data.size();) {
+        QVERIFY(at + 8 <= data.size());
+        const QByteArray kind = data.mid(at, 4);
+        const quint32 length = qFromBigEndian<quint32>(data.constData() + at + 4);
+        QVERIFY2(length > 8 && at + length <= quint32(data.size()), kind.constData());
+        const QImage image = QImage::fromData(data.mid(at + 8, length - 8), "PNG");
+        QVERIFY2(!image.isNull(), kind.constData());
+        QCOMPARE(image.width(), image.height());
+        // The 4:3 picture sits in the middle, undistorted: the bands above
+        // and below it are clear.
+        const int side = image.width();
+        QCOMPARE(qAlpha(image.pixel(side / 2, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(side / 2, side - 1)), 0);
+        QCOMPARE(qAlpha(image.pixel(side / 2, side / 2)), 255);
+        found.insert(kind, side);
+        at += length;
+    }
+    QCOMPARE(found, wanted);
 }
 
 QTEST_MAIN(TestArtwork)

@@ -4,13 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#endif
 
 using registryfile::Outcome;
 
@@ -53,6 +58,54 @@ bool exists(const QString &path)
     // lstat: a dangling link still counts as there.
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
+
+// unlink() of a folder: Linux says EISDIR where POSIX, and macOS, say EPERM.
+#ifdef __linux__
+constexpr int kFolderError = EISDIR;
+#else
+constexpr int kFolderError = EPERM;
+#endif
+
+#ifdef __linux__
+bool writeFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    return ::close(fd) == 0 && written;
+}
+
+// Makes this process see folder read-only, in a mount namespace of its own;
+// without root, inside a user namespace that maps only this user.
+bool seeReadOnly(const QByteArray &folder)
+{
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const QByteArray uid = QByteArray::number(::geteuid());
+        const QByteArray gid = QByteArray::number(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+            !writeFile("/proc/self/setgroups", "deny") ||
+            !writeFile("/proc/self/uid_map", uid + ' ' + uid + " 1") ||
+            !writeFile("/proc/self/gid_map", gid + ' ' + gid + " 1"))
+            return false;
+    }
+    // A remount must keep the flags the folder's mount already has.
+    struct statvfs fs = {};
+    if (::statvfs(folder.constData(), &fs) != 0)
+        return false;
+    unsigned long kept = 0;
+    for (const auto &[st, ms] :
+         {std::pair{ST_NOSUID, MS_NOSUID}, std::pair{ST_NODEV, MS_NODEV},
+          std::pair{ST_NOEXEC, MS_NOEXEC}, std::pair{ST_NOATIME, MS_NOATIME},
+          std::pair{ST_NODIRATIME, MS_NODIRATIME}, std::pair{ST_RELATIME, MS_RELATIME}})
+        if (fs.f_flag & st)
+            kept |= ms;
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY | kept,
+                   nullptr) == 0;
+}
+#endif
 
 } // namespace
 
@@ -128,11 +181,11 @@ void TestRegistryFile::repair_data()
         << QByteArray("alice") << QStringList{"l:" + target + ">nowhere"} << Outcome::Removed << 0
         << QStringList{target} << QStringList{};
     QTest::newRow("empty folder in its place")
-        << QByteArray("alice") << QStringList{"d:" + target} << Outcome::NotRemoved << EISDIR
+        << QByteArray("alice") << QStringList{"d:" + target} << Outcome::NotRemoved << kFolderError
         << QStringList{} << QStringList{target};
     QTest::newRow("folder with content in its place")
         << QByteArray("alice") << QStringList{"f:" + target + "/inner"} << Outcome::NotRemoved
-        << EISDIR << QStringList{} << QStringList{target + "/inner"};
+        << kFolderError << QStringList{} << QStringList{target + "/inner"};
     QTest::newRow("path longer than the system takes")
         << QByteArray(5000, 'a') << QStringList{} << Outcome::NotRemoved << ENAMETOOLONG
         << QStringList{} << QStringList{};
@@ -207,13 +260,17 @@ void TestRegistryFile::refused_data()
     QTest::newRow("read-only file system") << true << EROFS;
 }
 
-// Root may remove anything anywhere, so each refusal is tried by a child: one
-// that gives up root, or one that sees the folder through a read-only mount.
+// Each refusal is tried by a child: root may remove anything anywhere, so a
+// root child gives up root first; the read-only folder is the child's view.
 void TestRegistryFile::refused()
 {
     QFETCH(bool, readOnlyMount);
     QFETCH(int, error);
     constexpr int kCannot = 77;
+#ifndef __linux__
+    if (readOnlyMount)
+        QSKIP("a read-only view of one folder is set up with Linux namespaces only");
+#endif
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
@@ -222,9 +279,13 @@ void TestRegistryFile::refused()
                         "f:Users/alice/Library/Application Support/Steam/config.vdf"});
     QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                    QFileDevice::ExeOwner | QFileDevice::ExeOther));
-    QVERIFY(QFile::setPermissions(steam, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                             QFileDevice::WriteOwner | QFileDevice::ReadOther |
-                                             QFileDevice::ExeOther));
+    // Nobody may write it, its owner included; set back for the clean-up.
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(steam,
+                                  readOnlyMount ? readOnly | QFileDevice::WriteOwner : readOnly));
+    const auto restore =
+        qScopeGuard([&] { QFile::setPermissions(steam, readOnly | QFileDevice::WriteOwner); });
     const QByteArray rootPath = QFile::encodeName(root.path());
     const std::string usersDir = (rootPath + "/Users/").toStdString();
 
@@ -233,17 +294,12 @@ void TestRegistryFile::refused()
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        if (readOnlyMount) {
-            if (::unshare(CLONE_NEWNS) != 0 ||
-                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount(rootPath.constData(), rootPath.constData(), nullptr, MS_BIND, nullptr) !=
-                    0 ||
-                ::mount(nullptr, rootPath.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
-                        nullptr) != 0)
-                ::_exit(kCannot);
-        } else if (::geteuid() == 0 && ::setuid(65534) != 0) {
+#ifdef __linux__
+        if (readOnlyMount && !seeReadOnly(rootPath))
             ::_exit(kCannot);
-        }
+#endif
+        if (!readOnlyMount && ::geteuid() == 0 && ::setuid(65534) != 0)
+            ::_exit(kCannot);
         const registryfile::Result result = registryfile::repair("alice", usersDir);
         const int reply[2] = {static_cast<int>(result.outcome), result.error};
         ::_exit(::write(channel[1], reply, sizeof reply) == sizeof reply ? 0 : 3);
@@ -256,7 +312,8 @@ void TestRegistryFile::refused()
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     if (WEXITSTATUS(status) == kCannot)
-        QSKIP("cannot set this case up here (a read-only mount needs root)");
+        QSKIP(readOnlyMount ? "the kernel allows no mount or user namespace here"
+                            : "root could not become nobody");
     QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(got, static_cast<ssize_t>(sizeof reply));
     QCOMPARE(static_cast<Outcome>(reply[0]), Outcome::NotRemoved);

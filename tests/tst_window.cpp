@@ -229,6 +229,9 @@ void TestWindow::messages_data()
     QTest::addColumn<bool>("folderInPlace");
     QTest::addColumn<QString>("outcome");
 
+    const auto refused = [](int error) {
+        return " could not be removed: " + QString::fromLocal8Bit(strerror(error)) + '.';
+    };
     QTest::newRow("unset") << QByteArray("-") << false
                            << " was not removed: USER does not name a user folder.";
     QTest::newRow("climbs out") << QByteArray("x/../alice") << false
@@ -236,13 +239,20 @@ void TestWindow::messages_data()
     QTest::newRow("dot dot") << QByteArray("..") << false
                              << " was not removed: USER does not name a user folder.";
     QTest::newRow("longer than the system takes")
-        << QByteArray(5000, 'a') << false
-        << " could not be removed: " + QString::fromLocal8Bit(strerror(ENAMETOOLONG)) + '.';
-    QTest::newRow("refused") << QByteArray("alice") << true
-                             << " could not be removed: " +
-                                    QString::fromLocal8Bit(strerror(EISDIR)) + '.';
+        << QByteArray(5000, 'a') << false << refused(ENAMETOOLONG);
+    // unlink() of a folder: Linux says EISDIR where POSIX, and macOS, say EPERM.
+#ifdef __linux__
+    QTest::newRow("refused") << QByteArray("alice") << true << refused(EISDIR);
+#else
+    QTest::newRow("refused") << QByteArray("alice") << true << refused(EPERM);
+#endif
+    // APFS takes no name that is not UTF-8, so it cannot even look for one.
+#ifdef Q_OS_MACOS
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false << refused(EILSEQ);
+#else
     QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false
                                << " Nothing to fix or allready fixed !";
+#endif
 }
 
 void TestWindow::messages()
@@ -289,35 +299,41 @@ void TestWindow::userIsReplaced()
 void TestWindow::waysOut_data()
 {
     QTest::addColumn<bool>("pressed");
-    QTest::addColumn<bool>("byExit");
-    QTest::newRow("Exit") << false << true;
-    QTest::newRow("Exit with the toggle pressed") << true << true;
-    QTest::newRow("close button") << false << false;
+    QTest::addColumn<QByteArray>("how");
+    QTest::newRow("Exit") << false << QByteArray("exit");
+    QTest::newRow("Exit with the toggle pressed") << true << QByteArray("exit");
+    QTest::newRow("close button") << false << QByteArray("close");
+    // What macOS's Quit menu item, Cmd+Q and the quit Apple event become.
+    QTest::newRow("quit request from the system") << false << QByteArray("quit");
+    QTest::newRow("quit request with the toggle pressed") << true << QByteArray("quit");
 }
 
 void TestWindow::waysOut()
 {
     QFETCH(bool, pressed);
-    QFETCH(bool, byExit);
+    QFETCH(QByteArray, how);
     TForm1 window(nullptr, usersDir());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (pressed) {
         ModalAnswerer answerer;
         QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
-        QCOMPARE(answerer.seen.size(), 1);
+        QTRY_COMPARE(answerer.seen.size(), 1);
     }
     bool asked = false;
     QTimer::singleShot(0, &window, [&] {
         asked = true;
-        if (byExit)
+        if (how == "exit")
             QTest::mouseClick(window.Button1, Qt::LeftButton);
-        else
+        else if (how == "close")
             window.close();
+        else
+            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
     });
     // Exec returning at all shows the loop ended; without confirmation.
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(asked);
+    QVERIFY(!window.isVisible() || how == "exit");
 }
 
 QTEST_MAIN(TestWindow)
