@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // The framework's floor: the same window as quillmark's (caption, picture,
 // two buttons), built the same way, doing nothing else.
 #include <QApplication>

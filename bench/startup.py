@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quillmark developers
+# SPDX-License-Identifier: MIT
 """Start-up cost of quillmark against a bare Qt window built the same way:
 time from starting the executable to its main window being mapped, and the
 peak memory (VmHWM) at that moment. The two programs alternate, so that

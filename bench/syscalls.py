@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quillmark developers
+# SPDX-License-Identifier: MIT
 """The repair's cost in system calls: quillmark under strace, one repair
 driven with the mouse, then every file call that names the registry file.
 Exactly one is wanted: the unlink.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // The application object: its name and icon, the program's ways out besides
 // the window, and what happens when a handler lets an exception escape.
 #pragma once

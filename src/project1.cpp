@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // Start-up: the application object, the one window, the event loop.
 #include "application.h"
 #include "unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // The repair itself, kept free of any toolkit so that it can be reasoned
 // about (and traced) on its own: a path from a user name, one unlink, an
 // outcome.

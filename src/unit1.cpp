@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+
 #include "unit1.h"
 
 #include "ui_unit1.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -13,6 +19,19 @@
 std::string USER;
 std::string FILENAME;
 
+namespace {
+
+// A plain widget reaches screen readers as a filler; the main window is a
+// frame, named by its caption, as they expect of a top-level window.
+QAccessibleInterface *accessibleForm(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TForm1") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent, std::string usersDir)
     : QWidget(parent), ui(new Ui::TForm1), m_usersDir(std::move(usersDir))
 {
@@ -21,15 +40,18 @@ TForm1::TForm1(QWidget *parent, std::string usersDir)
     Image1 = ui->Image1;
     ToggleBox1 = ui->ToggleBox1;
 
+    static const bool accessible = (QAccessible::installFactory(accessibleForm), true);
+    Q_UNUSED(accessible)
+
     // The form creates the picture after the buttons; keep it underneath them.
     Image1->lower();
+    choosePicture();
 
-    // Dense displays get the picture rendered for them, drawn at the same size.
-    if (devicePixelRatioF() >= 2) {
-        QPixmap dense(QStringLiteral(":/picture@2x.jpg"));
-        dense.setDevicePixelRatio(2);
-        Image1->setPixmap(dense);
-    }
+    // Queued, so that the toggle has finished changing state, and has told
+    // screen readers so, before the repair's message takes over.
+    connect(ToggleBox1, &QPushButton::toggled, this, &TForm1::ToggleBox1Change,
+            Qt::QueuedConnection);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     // Designer forms only store point sizes; the buttons are laid out for
     // 12-pixel text whatever the display's resolution.
@@ -45,14 +67,48 @@ TForm1::~TForm1()
     delete ui;
 }
 
+void TForm1::choosePicture()
+{
+    // Above ratio 1, drawn from a rendering at least as dense as the display
+    // (where there is one), scaled smoothly to the display's own pixels.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio <= 1) {
+        Image1->setPixmap(QPixmap(QStringLiteral(":/picture.jpg")));
+        return;
+    }
+    const QImage dense(ratio <= 2 ? QStringLiteral(":/picture@2x.jpg")
+                                  : QStringLiteral(":/picture@4x.jpg"));
+    const QSize pixels(qRound(200 * ratio), qRound(150 * ratio));
+    QPixmap picture =
+        QPixmap::fromImage(dense.size() == pixels ? dense
+                                                  : dense.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation));
+    picture.setDevicePixelRatio(ratio);
+    Image1->setPixmap(picture);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // Moved to a screen of another ratio, or the ratio of its own changed.
+    if (event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        || event->type() == QEvent::DevicePixelRatioChange
+#endif
+    )
+        choosePicture();
+    return QWidget::event(event);
+}
+
 void TForm1::setVisible(bool visible)
 {
     // Centre on the primary screen's full area each time the window is
     // shown, before it reaches the screen; the stored position is never used.
     // Moving before the native window exists makes the window manager place
     // the frame's corner there, not the client area's.
+    // A Wayland compositor places windows itself; there is nothing to ask.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (visible && !isVisible() && screen) {
+    const bool placeable = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (visible && !isVisible() && screen && placeable) {
         const QSize full = screen->geometry().size();
         move((full.width() - width()) / 2, (full.height() - height()) / 2);
     }

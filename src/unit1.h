@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // The main window: its form, the "Exit" handler and the repair handler.
 #pragma once
 
@@ -40,7 +43,12 @@ public slots:
 
     void setVisible(bool visible) override;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void choosePicture();
+
     Ui::TForm1 *ui;
     std::string m_usersDir;
 };

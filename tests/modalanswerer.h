@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // Answers the modal messages a test provokes, the way a user would: reads
 // each one and presses one of its buttons.
 #pragma once
@@ -6,6 +9,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 
 class ModalAnswerer : public QObject {
 public:
@@ -24,6 +28,8 @@ public:
     }
 
     QList<Seen> seen;
+    // Called with each message read, before it is answered.
+    std::function<void(const Seen &)> onMessage;
 
 private:
     void answer()
@@ -35,6 +41,8 @@ private:
         for (QAbstractButton *button : box->buttons())
             message.buttons << button->text().remove(QLatin1Char('&'));
         seen << message;
+        if (onMessage)
+            onMessage(message);
         if (QAbstractButton *button = box->button(press))
             button->click();
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // The application object: an exception escaping a handler, and quit
 // requests from the system.
 #include "application.h"
@@ -29,6 +32,7 @@ class TestApplication : public QObject {
     Q_OBJECT
 
 private slots:
+    void names();
     void iconLoaded();
     void squaredKeepsThePicture();
     void errorText_data();
@@ -38,6 +42,14 @@ private slots:
     void quitSignals_data();
     void quitSignals();
 };
+
+void TestApplication::names()
+{
+    // The title the alert shows, and what Wayland compositors and docks use
+    // to match the window with its desktop entry.
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Quillmark"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.quillmark.Quillmark"));
+}
 
 void TestApplication::iconLoaded()
 {

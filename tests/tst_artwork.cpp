@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // The shipped picture and icon files, byte by byte.
 #include <QFile>
 #include <QIcon>

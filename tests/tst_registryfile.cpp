@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // The repair against real files in a private folder standing in for /Users.
 #include "registryfile.h"
 

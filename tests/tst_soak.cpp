@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // A thousand repairs in one process, the file alternately there and gone:
 // every outcome right, and nothing but the one file ever touched. Under the
 // sanitizer build this also shows that nothing leaks.
@@ -102,7 +105,7 @@ void TestSoak::windowHandler()
         if (present)
             write(target);
         window.ToggleBox1->toggle();
-        QCOMPARE(answerer.seen.size(), i + 1);
+        QTRY_COMPARE(answerer.seen.size(), i + 1);
         QCOMPARE(answerer.seen.last().text,
                  target + (present ? " FIXED !" : " Nothing to fix or allready fixed !"));
     }

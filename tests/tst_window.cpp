@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
 // The main window, offscreen: its form, placement, focus, the toggle's
 // repair with its message, and the ways out through the window.
 #include "modalanswerer.h"
 #include "unit1.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +30,10 @@ private slots:
     void form();
     void placement();
     void picture();
+    void pictureFollowsRatio();
     void focusAndTabOrder();
+    void accessibility();
+    void toggleAnnouncedBeforeMessage();
     void toggleRepairsBothWays_data();
     void toggleRepairsBothWays();
     void messages_data();
@@ -135,32 +142,90 @@ void TestWindow::placement()
     QCOMPARE(window.frameGeometry().topLeft(), QPoint(299, 203));
 }
 
+namespace {
+
+// What the picture must look like on a display of this ratio: the rendering
+// for ratio 1, or one at least as dense scaled smoothly to the display's pixels.
+QImage pictureFor(qreal ratio)
+{
+    if (ratio <= 1)
+        return QImage(QStringLiteral(":/picture.jpg"));
+    const QImage dense(ratio <= 2 ? QStringLiteral(":/picture@2x.jpg")
+                                  : QStringLiteral(":/picture@4x.jpg"));
+    const QSize pixels(qRound(200 * ratio), qRound(150 * ratio));
+    QImage picture = dense.size() == pixels
+                         ? dense
+                         : dense.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+// The window as drawn, with the picture at its top-left corner and the
+// window's own background beside it and under it.
+void checkDrawn(TForm1 &window, const QSize &size)
+{
+    const qreal ratio = window.devicePixelRatioF();
+    const QImage expected = pictureFor(ratio);
+    const QImage shown = window.grab().toImage().convertToFormat(expected.format());
+    QCOMPARE(shown.size(), (QSizeF(size) * ratio).toSize());
+    QCOMPARE(shown.copy(QRect(QPoint(0, 0), expected.size())), expected);
+    if (ratio > 1) {
+        // Not the ratio-1 picture blown up.
+        const QImage stretched =
+            QImage(QStringLiteral(":/picture.jpg"))
+                .scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(expected.format());
+        QVERIFY(shown.copy(QRect(QPoint(0, 0), expected.size())) != stretched);
+    }
+    const QColor background = window.palette().color(QPalette::Window);
+    for (const QPoint p : {QPoint(200, 0), QPoint(200, 149), QPoint(0, 150), QPoint(100, 155),
+                           QPoint(size.width() - 1, 20)}) {
+        const QPoint pixel = (QPointF(p) * ratio).toPoint();
+        QVERIFY2(shown.pixelColor(pixel) == background,
+                 qPrintable(QStringLiteral("at %1,%2").arg(pixel.x()).arg(pixel.y())));
+    }
+}
+
+} // namespace
+
 void TestWindow::picture()
 {
     TForm1 window(nullptr, usersDir());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // On a dense display the picture made for it is drawn, not an upscaled one.
-    const qreal ratio = window.devicePixelRatioF();
+    // Whatever ratio the run is set up for, it is the one the window has.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
-    const int scale = ratio >= 2 ? 2 : 1;
-    const QImage expected(scale == 2 ? ":/picture@2x.jpg" : ":/picture.jpg");
-    QCOMPARE(expected.size(), QSize(200, 150) * scale);
-    QCOMPARE(window.Image1->pixmap().devicePixelRatio(), qreal(scale));
-    const QColor background = window.palette().color(QPalette::Window);
-
+        QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QCOMPARE(window.Image1->pixmap().devicePixelRatio(), window.devicePixelRatioF());
     for (const QSize size : {QSize(201, 193), QSize(320, 260)}) {
         window.resize(size);
         QTRY_COMPARE(window.Image1->size(), size);
-        const QImage shown = window.grab().toImage().convertToFormat(expected.format());
-        QCOMPARE(shown.size(), size * ratio);
-        // Unscaled from the top-left corner, whatever the window's size ...
-        QCOMPARE(shown.copy(QRect(QPoint(0, 0), expected.size())), expected);
-        // ... and the window's own background beside it and under it.
-        for (const QPoint p : {QPoint(200, 0), QPoint(200, 149), QPoint(0, 150), QPoint(100, 155),
-                               QPoint(size.width() - 1, 20)})
-            QCOMPARE(shown.pixelColor(p * scale), background);
+        checkDrawn(window, size);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestWindow::pictureFollowsRatio()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QCOMPARE(screens.size(), 2);
+    const QScreen *side =
+        screens.at(0) == QGuiApplication::primaryScreen() ? screens.at(1) : screens.at(0);
+    QCOMPARE(side->devicePixelRatio(), 1.5);
+
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePixelRatioF(), 1.0);
+    // Dragged to the denser screen and back: each time drawn for that screen.
+    for (const QPoint to : {side->geometry().topLeft() + QPoint(100, 100), QPoint(100, 100)}) {
+        window.move(to);
+        QTRY_COMPARE(window.screen(), QGuiApplication::screenAt(to));
+        QTRY_COMPARE(window.Image1->pixmap().devicePixelRatio(), window.devicePixelRatioF());
+        checkDrawn(window, window.size());
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -174,6 +239,43 @@ void TestWindow::focusAndTabOrder()
     QCOMPARE(QApplication::focusWidget(), window.Button1);
     QTest::keyClick(&window, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window.ToggleBox1);
+}
+
+void TestWindow::accessibility()
+{
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A screen reader meets a window, by its caption, not an unnamed filler.
+    QAccessibleInterface *form = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(form);
+    QCOMPARE(form->role(), QAccessible::Window);
+    QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Quillmark "));
+    QAccessibleInterface *toggle = QAccessible::queryAccessibleInterface(window.ToggleBox1);
+    QVERIFY(toggle);
+    QCOMPARE(toggle->text(QAccessible::Name), QStringLiteral("Fix Steam"));
+    QCOMPARE(form->indexOfChild(toggle) >= 0, true);
+}
+
+void TestWindow::toggleAnnouncedBeforeMessage()
+{
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The button tells screen readers its new state once every receiver of
+    // toggled() has returned: one connected after the form's own returns
+    // before the message, or only after OK when the repair runs inside it.
+    QStringList order;
+    connect(window.ToggleBox1, &QPushButton::toggled, this,
+            [&](bool checked) { order << (checked ? "pressed" : "released"); });
+    ModalAnswerer answerer;
+    answerer.onMessage = [&](const ModalAnswerer::Seen &) { order << QStringLiteral("message"); };
+
+    QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
+    QTRY_COMPARE(answerer.seen.size(), 1);
+    QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
+    QTRY_COMPARE(answerer.seen.size(), 2);
+    QCOMPARE(order, (QStringList{"pressed", "message", "released", "message"}));
 }
 
 void TestWindow::toggleRepairsBothWays_data()
@@ -199,7 +301,7 @@ void TestWindow::toggleRepairsBothWays()
     flip(window.ToggleBox1, how);
     QCOMPARE(flips.size(), 1);
     QVERIFY(window.ToggleBox1->isChecked());
-    QCOMPARE(answerer.seen.size(), 1);
+    QTRY_COMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.at(0).text, path + " FIXED !");
     QCOMPARE(answerer.seen.at(0).icon, QMessageBox::Information);
     QCOMPARE(answerer.seen.at(0).buttons, QStringList{"OK"});
@@ -209,13 +311,14 @@ void TestWindow::toggleRepairsBothWays()
     flip(window.ToggleBox1, how);
     QCOMPARE(flips.size(), 2);
     QVERIFY(!window.ToggleBox1->isChecked());
-    QCOMPARE(answerer.seen.size(), 2);
+    QTRY_COMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).text, path + " Nothing to fix or allready fixed !");
 
     // The client wrote it again: it is removed again.
     createRegistryFile();
     flip(window.ToggleBox1, how);
-    QCOMPARE(answerer.seen.size(), 3);
+    QTRY_COMPARE(answerer.seen.size(), 3);
+    QCOMPARE(flips.size(), 3);
     QCOMPARE(answerer.seen.at(2).text, path + " FIXED !");
     QCOMPARE(window.ToggleBox1->text(), QStringLiteral("Fix Steam"));
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quillmark developers
+# SPDX-License-Identifier: MIT
 """Drives the real quillmark as a person would: mouse and keyboard through
 xdotool, and what the screen shows read through the accessibility tree.
 
@@ -12,6 +14,7 @@ import time
 
 try:
     import pyatspi
+    from gi.repository import GLib
 except ImportError:
     print("SKIPPED: python3-pyatspi is not installed (make test installs it)")
     sys.exit(77)
@@ -30,10 +33,18 @@ def check(condition, what):
     print("ok -", what, flush=True)
 
 
+def pump():
+    """Hands the accessibility events that arrived to their listeners."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_for(probe, what, timeout=15.0):
     """Polls probe() until it returns something truthy."""
     deadline = time.monotonic() + timeout
     while True:
+        pump()
         try:
             value = probe()
         except Exception:  # the tree changes under our feet while windows come and go
@@ -65,14 +76,37 @@ def states(accessible):
     return accessible.getState()
 
 
+class Announcements:
+    """What a screen reader hears, in order: the accessibility events that
+    change what is checked or shown, as (event, role, name, value)."""
+
+    KINDS = ("object:state-changed:checked", "object:state-changed:showing", "window:activate")
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._hear, *self.KINDS)
+
+    def _hear(self, event):
+        try:
+            role, name = event.source.getRoleName(), event.source.name
+        except Exception:  # gone already, as a closed message is
+            role, name = "?", "?"
+        self.heard.append((event.type, role, name, event.detail1))
+
+    def since(self, mark):
+        pump()
+        return self.heard[mark:]
+
+
 class Program:
     def __init__(self):
         env = dict(os.environ, USER=USER, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([EXE], env=env)
         self.app = wait_for(self._app, "the program in the accessibility tree")
-        self.window = wait_for(lambda: find(self.app, "filler", "Quillmark "),
-                               "the window 'Quillmark '")
+        # A frame named by its caption, as screen readers expect of a window.
+        self.window = wait_for(lambda: find(self.app, "frame", "Quillmark "),
+                               "the window: a frame named 'Quillmark '")
         self.toggle = find(self.window, "check box", "Fix Steam")
         self.exit = find(self.window, "push button", "Exit")
         check(self.toggle is not None and self.exit is not None,
@@ -148,6 +182,20 @@ def frame_corner(xid):
     return absolute["x"] - left, absolute["y"] - top
 
 
+def toggle_heard_first(heard, pressed):
+    """The toggle's new state reaches the screen reader before the message."""
+    print("  heard, in order:")
+    for event in heard:
+        print("    %s  %s %r  %d" % event)
+    toggle = [i for i, (kind, role, name, value) in enumerate(heard)
+              if kind == "object:state-changed:checked" and name == "Fix Steam"
+              and value == int(pressed)]
+    message = [i for i, (kind, role, name, value) in enumerate(heard) if role == "alert"]
+    check(toggle and message, "the toggle's new state and the message were both announced")
+    check(toggle[0] < message[0], "the toggle's new state (%s) is announced before the message"
+          % ("pressed" if pressed else "released"))
+
+
 def repair_with_mouse_and_keyboard():
     write(TARGET)
     sibling = os.path.dirname(TARGET) + "/config.vdf"
@@ -167,8 +215,10 @@ def repair_with_mouse_and_keyboard():
     check(os.path.exists(TARGET), "showing the window removed nothing")
 
     # Mouse: press the toggle in, read the message, press OK.
+    mark = len(ANNOUNCEMENTS.heard)
     program.click(program.toggle)
     texts, buttons = program.message()
+    toggle_heard_first(ANNOUNCEMENTS.since(mark), pressed=True)
     check(texts == [FIXED], "the message reads %r" % texts)
     check([b.name for b in buttons] == ["OK"], "the message has a single OK button")
     check(not os.path.lexists(TARGET), "the registry file is gone")
@@ -178,8 +228,10 @@ def repair_with_mouse_and_keyboard():
     check(states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle stays pressed in")
 
     # Keyboard: Space on the focused toggle releases it and repairs again.
+    mark = len(ANNOUNCEMENTS.heard)
     xdotool("key", "--window", program.xid, "space")
     texts, buttons = program.message()
+    toggle_heard_first(ANNOUNCEMENTS.since(mark), pressed=False)
     check(texts == [NOTHING], "the message reads %r" % texts)
     xdotool("key", "Return")
     program.no_message()
@@ -222,6 +274,7 @@ if __name__ == "__main__":
     if not users_is_private():
         sys.exit("e2e: /Users is not a private mount here; run this through tests/private-desktop")
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before the program looks for it
+    ANNOUNCEMENTS = Announcements()
     repair_with_mouse_and_keyboard()
     close_button()
     quit_request()
