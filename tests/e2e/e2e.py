@@ -10,14 +10,9 @@ import os
 import signal
 import subprocess
 import sys
-import time
 
-try:
-    import pyatspi
-    from gi.repository import GLib
-except ImportError:
-    print("SKIPPED: python3-pyatspi is not installed (make test installs it)")
-    sys.exit(77)
+from desktop import application, check, find, labels, pump, pyatspi, require_private_users, \
+    wait_for, write
 
 EXE = sys.argv[1]
 USER = "alice"
@@ -27,49 +22,8 @@ FIXED = TARGET + " FIXED !"
 NOTHING = TARGET + " Nothing to fix or allready fixed !"
 
 
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-    print("ok -", what, flush=True)
-
-
-def pump():
-    """Hands the accessibility events that arrived to their listeners."""
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def wait_for(probe, what, timeout=15.0):
-    """Polls probe() until it returns something truthy."""
-    deadline = time.monotonic() + timeout
-    while True:
-        pump()
-        try:
-            value = probe()
-        except Exception:  # the tree changes under our feet while windows come and go
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
 def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
-
-
-def write(path, text="\"InstallConfigStore\" {}\n"):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        f.write(text)
-
-
-def find(root, role, name=None):
-    """The first accessible below root with this role (and name)."""
-    return pyatspi.findDescendant(
-        root, lambda a: a.getRoleName() == role and (name is None or a.name == name))
 
 
 def states(accessible):
@@ -103,7 +57,8 @@ class Program:
         env = dict(os.environ, USER=USER, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([EXE], env=env)
-        self.app = wait_for(self._app, "the program in the accessibility tree")
+        self.app = wait_for(lambda: application(self.process.pid),
+                            "the program in the accessibility tree")
         # A frame named by its caption, as screen readers expect of a window.
         self.window = wait_for(lambda: find(self.app, "frame", "Quillmark "),
                                "the window: a frame named 'Quillmark '")
@@ -113,13 +68,6 @@ class Program:
               "the window shows 'Fix Steam' and 'Exit'")
         self.xid = wait_for(self._xid, "the X window")
         wait_for(lambda: states(self.toggle).contains(pyatspi.STATE_SHOWING), "the toggle shown")
-
-    def _app(self):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
 
     def _xid(self):
         out = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid),
@@ -147,8 +95,7 @@ class Program:
             box = self._shown_message()
             if box is None:
                 return None
-            texts = [a.name for a in pyatspi.findAllDescendants(
-                box, lambda a: a.getRoleName() == "label" and a.name)]
+            texts = labels(box)
             buttons = pyatspi.findAllDescendants(box, lambda a: a.getRoleName() == "push button")
             return (texts, buttons) if texts and buttons else None
         return wait_for(probe, "a modal message")
@@ -265,14 +212,8 @@ def quit_request():
     program.ended("SIGTERM with a message open")
 
 
-def users_is_private():
-    with open("/proc/self/mountinfo") as mounts:
-        return any(line.split()[4] == "/Users" for line in mounts)
-
-
 if __name__ == "__main__":
-    if not users_is_private():
-        sys.exit("e2e: /Users is not a private mount here; run this through tests/private-desktop")
+    require_private_users("e2e")
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before the program looks for it
     ANNOUNCEMENTS = Announcements()
     repair_with_mouse_and_keyboard()

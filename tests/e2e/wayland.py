@@ -10,41 +10,12 @@ session bus already up. Exits non-zero on the first failed check."""
 import os
 import subprocess
 import sys
-import time
 
-try:
-    import pyatspi
-except ImportError:
-    print("SKIPPED: python3-pyatspi is not installed (make test installs it)")
-    sys.exit(77)
+from desktop import application, check, find, labels, pyatspi, require_private_users, wait_for, \
+    write
 
 EXE = sys.argv[1]
 TARGET = "/Users/alice/Library/Application Support/Steam/registry.vdf"
-
-
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-    print("ok -", what, flush=True)
-
-
-def wait_for(probe, what, timeout=20.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        try:
-            value = probe()
-        except Exception:  # the tree changes under our feet while windows come and go
-            value = None
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def find(root, role, name=None):
-    return pyatspi.findDescendant(
-        root, lambda a: a.getRoleName() == role and (name is None or a.name == name))
 
 
 def act(accessible):
@@ -59,28 +30,17 @@ def act(accessible):
 
 
 def main():
-    with open("/proc/self/mountinfo") as mounts:
-        if not any(line.split()[4] == "/Users" for line in mounts):
-            sys.exit("wayland: /Users is not a private mount here; run this through "
-                     "tests/private-desktop --wayland")
+    require_private_users("wayland")
     check("WAYLAND_DISPLAY" in os.environ and "DISPLAY" not in os.environ,
           "a Wayland session, and no X server to fall back on")
-    os.makedirs(os.path.dirname(TARGET))
-    with open(TARGET, "w") as f:
-        f.write("\"InstallConfigStore\" {}\n")
+    write(TARGET)
 
     pyatspi.Registry.getDesktop(0)
     env = dict(os.environ, USER="alice", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_QPA_PLATFORM="wayland")
     process = subprocess.Popen([EXE], env=env)
     try:
-        def app():
-            for candidate in pyatspi.Registry.getDesktop(0):
-                if candidate is not None and candidate.get_process_id() == process.pid:
-                    return candidate
-            return None
-
-        program = wait_for(app, "the program in the accessibility tree")
+        program = wait_for(lambda: application(process.pid), "the program in the accessibility tree")
         window = wait_for(lambda: find(program, "frame", "Quillmark "), "the window")
         toggle = find(window, "check box", "Fix Steam")
         wait_for(lambda: toggle.getState().contains(pyatspi.STATE_SHOWING), "the window shown")
@@ -88,8 +48,7 @@ def main():
 
         act(toggle)
         message = wait_for(lambda: find(program, "alert"), "the message")
-        texts = wait_for(lambda: [a.name for a in pyatspi.findAllDescendants(
-            message, lambda a: a.getRoleName() == "label" and a.name)], "the message's text")
+        texts = wait_for(lambda: labels(message), "the message's text")
         check(texts == [TARGET + " FIXED !"], "the message reads %r" % texts)
         check(not os.path.lexists(TARGET), "the registry file is gone")
         act(find(message, "push button", "OK"))
