@@ -40,6 +40,7 @@ TForm1::TForm1(QWidget *parent, std::string usersDir)
     Image1 = ui->Image1;
     ToggleBox1 = ui->ToggleBox1;
 
+    // Once for the whole program, however many windows it makes.
     static const bool accessible = (QAccessible::installFactory(accessibleForm), true);
     Q_UNUSED(accessible)
 
@@ -104,8 +105,8 @@ void TForm1::setVisible(bool visible)
     // Centre on the primary screen's full area each time the window is
     // shown, before it reaches the screen; the stored position is never used.
     // Moving before the native window exists makes the window manager place
-    // the frame's corner there, not the client area's.
-    // A Wayland compositor places windows itself; there is nothing to ask.
+    // the frame's corner there, not the client area's. A Wayland compositor
+    // places windows itself, and is left to do so.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool placeable = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (visible && !isVisible() && screen && placeable) {

@@ -166,7 +166,11 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet(kChildEnv))
         return runChild(qgetenv(kChildEnv));
     TestApplication test;
-    return QTest::qExec(&test, argc, argv);
+    // QtTest's own handlers for fatal signals would stand in front of the
+    // program's quit signals, which are under test here.
+    QStringList arguments = QCoreApplication::arguments();
+    arguments << QStringLiteral("-nocrashhandler");
+    return QTest::qExec(&test, arguments);
 }
 
 #include "tst_application.moc"
