@@ -71,9 +71,12 @@ TForm1::~TForm1()
 void TForm1::choosePicture()
 {
     // Above ratio 1, drawn from a rendering at least as dense as the display
-    // (where there is one), scaled smoothly to the display's own pixels.
-    const qreal ratio = devicePixelRatioF();
-    if (ratio <= 1) {
+    // (where there is one), scaled smoothly to the display's own pixels. The
+    // form's own picture serves ratio 1; nothing is redone for the same ratio.
+    const qreal ratio = qMax(devicePixelRatioF(), qreal(1));
+    if (qFuzzyCompare(Image1->pixmap().devicePixelRatio(), ratio))
+        return;
+    if (ratio == 1) {
         Image1->setPixmap(QPixmap(QStringLiteral(":/picture.jpg")));
         return;
     }

@@ -254,7 +254,7 @@ void TestWindow::accessibility()
     QAccessibleInterface *toggle = QAccessible::queryAccessibleInterface(window.ToggleBox1);
     QVERIFY(toggle);
     QCOMPARE(toggle->text(QAccessible::Name), QStringLiteral("Fix Steam"));
-    QCOMPARE(form->indexOfChild(toggle) >= 0, true);
+    QVERIFY(form->indexOfChild(toggle) >= 0);
 }
 
 void TestWindow::toggleAnnouncedBeforeMessage()
