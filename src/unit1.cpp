@@ -30,7 +30,17 @@ QAccessibleInterface *accessibleForm(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Qt may describe the form to screen readers while the form is still being
+// built, and keeps the first description it made; so the factory is in place
+// from the moment the application object exists.
+void installAccessibleForm()
+{
+    QAccessible::installFactory(accessibleForm);
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installAccessibleForm)
 
 TForm1::TForm1(QWidget *parent, std::string usersDir)
     : QWidget(parent), ui(new Ui::TForm1), m_usersDir(std::move(usersDir))
@@ -40,18 +50,13 @@ TForm1::TForm1(QWidget *parent, std::string usersDir)
     Image1 = ui->Image1;
     ToggleBox1 = ui->ToggleBox1;
 
-    // Once for the whole program, however many windows it makes.
-    static const bool accessible = (QAccessible::installFactory(accessibleForm), true);
-    Q_UNUSED(accessible)
-
     // The form creates the picture after the buttons; keep it underneath them.
     Image1->lower();
     choosePicture();
 
-    // Queued, so that the toggle has finished changing state, and has told
-    // screen readers so, before the repair's message takes over.
-    connect(ToggleBox1, &QPushButton::toggled, this, &TForm1::ToggleBox1Change,
-            Qt::QueuedConnection);
+    // Direct: the repair and its modal message run inside the change, so
+    // input that arrives meanwhile goes to the message, not to the window.
+    connect(ToggleBox1, &QPushButton::toggled, this, &TForm1::ToggleBox1Change);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     // Designer forms only store point sizes; the buttons are laid out for
@@ -126,6 +131,13 @@ void TForm1::Button1Click()
 
 void TForm1::ToggleBox1Change()
 {
+    // Qt tells screen readers of the toggle's new state only once this
+    // handler has returned, which is after the message; tell them first.
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent announcement(ToggleBox1, checked);
+    QAccessible::updateAccessibility(&announcement);
+
     const char *value = std::getenv("USER");
     USER = value ? value : "";
     const registryfile::Result result = registryfile::repair(USER, m_usersDir);

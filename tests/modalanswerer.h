@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 //
 // Answers the modal messages a test provokes, the way a user would: reads
-// each one and presses one of its buttons.
+// each one and presses one of its buttons (or, with NoButton, leaves that to
+// the test's onMessage).
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -35,8 +37,9 @@ private:
     void answer()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || box == read)
             return;
+        read = box;
         Seen message{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}};
         for (QAbstractButton *button : box->buttons())
             message.buttons << button->text().remove(QLatin1Char('&'));
@@ -48,5 +51,6 @@ private:
     }
 
     QMessageBox::StandardButton press;
+    QPointer<QMessageBox> read; // the one last read, while it lasts
     QTimer poll;
 };

@@ -4,6 +4,7 @@
 // The main window, offscreen: its form, placement, focus, the toggle's
 // repair with its message, and the ways out through the window.
 #include "modalanswerer.h"
+#include "screenreader.h"
 #include "unit1.h"
 
 #include <QAccessible>
@@ -15,10 +16,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
 const QString kFileInHome = QStringLiteral("/Library/Application Support/Steam/registry.vdf");
+
+// Input as the window system hands it over: queued, then taken by the event
+// loop one event at a time, so that a modal window shown meanwhile keeps it
+// from the windows it blocks.
+void queueClick(QWidget *widget)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPoint centre = widget->rect().center();
+    const QPointF local = widget->mapTo(widget->window(), centre);
+    const QPointF global = widget->mapToGlobal(centre);
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, local, global, Qt::LeftButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, local, global, Qt::NoButton,
+                                                     Qt::LeftButton, QEvent::MouseButtonRelease);
+}
+
+void queueSpace(QWindow *window)
+{
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<Queued>(window, type, Qt::Key_Space, Qt::NoModifier,
+                                                       QStringLiteral(" "));
+}
 
 } // namespace
 
@@ -34,6 +60,8 @@ private slots:
     void focusAndTabOrder();
     void accessibility();
     void toggleAnnouncedBeforeMessage();
+    void inputArrivingTogether_data();
+    void inputArrivingTogether();
     void toggleRepairsBothWays_data();
     void toggleRepairsBothWays();
     void messages_data();
@@ -243,6 +271,9 @@ void TestWindow::focusAndTabOrder()
 
 void TestWindow::accessibility()
 {
+    // Active before the window is built: Qt may describe the form while it
+    // is being built, and keeps the first description it made.
+    ScreenReader reader;
     TForm1 window(nullptr, usersDir());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -251,31 +282,88 @@ void TestWindow::accessibility()
     QVERIFY(form);
     QCOMPARE(form->role(), QAccessible::Window);
     QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Quillmark "));
-    QAccessibleInterface *toggle = QAccessible::queryAccessibleInterface(window.ToggleBox1);
-    QVERIFY(toggle);
-    QCOMPARE(toggle->text(QAccessible::Name), QStringLiteral("Fix Steam"));
-    QVERIFY(form->indexOfChild(toggle) >= 0);
+    for (const auto &[button, name] :
+         {std::pair{window.ToggleBox1, "Fix Steam"}, std::pair{window.Button1, "Exit"}}) {
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(control);
+        QCOMPARE(control->text(QAccessible::Name), QString::fromLatin1(name));
+        QVERIFY(form->indexOfChild(control) >= 0);
+    }
 }
 
 void TestWindow::toggleAnnouncedBeforeMessage()
 {
+    ScreenReader reader;
+    QStringList &told = reader.told;
     TForm1 window(nullptr, usersDir());
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    // The button tells screen readers its new state once every receiver of
-    // toggled() has returned: one connected after the form's own returns
-    // before the message, or only after OK when the repair runs inside it.
-    QStringList order;
-    connect(window.ToggleBox1, &QPushButton::toggled, this,
-            [&](bool checked) { order << (checked ? "pressed" : "released"); });
     ModalAnswerer answerer;
-    answerer.onMessage = [&](const ModalAnswerer::Seen &) { order << QStringLiteral("message"); };
+    answerer.onMessage = [&](const ModalAnswerer::Seen &) { told << QStringLiteral("message"); };
 
-    QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
-    QTRY_COMPARE(answerer.seen.size(), 1);
-    QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
-    QTRY_COMPARE(answerer.seen.size(), 2);
-    QCOMPARE(order, (QStringList{"pressed", "message", "released", "message"}));
+    // Each change: the last thing told before its message is the new state.
+    for (const char *state : {"pressed", "released"}) {
+        told.clear();
+        const qsizetype before = answerer.seen.size();
+        QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
+        QTRY_COMPARE(answerer.seen.size(), before + 1);
+        const qsizetype message = told.indexOf(QStringLiteral("message"));
+        QVERIFY2(message > 0, qPrintable(told.join(", ")));
+        QCOMPARE(told.at(message - 1), QStringLiteral("ToggleBox1 ") + state);
+    }
+}
+
+void TestWindow::inputArrivingTogether_data()
+{
+    QTest::addColumn<QByteArray>("how");
+    QTest::newRow("two clicks at once") << QByteArray("clicks");
+    QTest::newRow("two Spaces at once") << QByteArray("spaces");
+    QTest::newRow("second Space while the message is up") << QByteArray("space on message");
+}
+
+void TestWindow::inputArrivingTogether()
+{
+    QFETCH(QByteArray, how);
+    createRegistryFile();
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::focusWidget(), window.ToggleBox1);
+    QSignalSpy flips(window.ToggleBox1, &QPushButton::toggled);
+    // The last row leaves the message to the second Space.
+    ModalAnswerer answerer(how == "space on message" ? QMessageBox::NoButton : QMessageBox::Ok);
+    bool unanswered = false;
+    if (how == "space on message")
+        answerer.onMessage = [&](const ModalAnswerer::Seen &) {
+            QWidget *box = QApplication::activeModalWidget();
+            queueSpace(box->windowHandle());
+            // Should the Space miss it, the test fails instead of hanging.
+            QTimer::singleShot(5000, box, [&unanswered, box] {
+                unanswered = true;
+                box->close();
+            });
+        };
+
+    // Both complete before the first is handled: the repair's message, shown
+    // inside the first change, takes what follows from the window.
+    if (how == "clicks") {
+        queueClick(window.ToggleBox1);
+        queueClick(window.ToggleBox1);
+    } else {
+        queueSpace(window.windowHandle());
+        if (how == "spaces")
+            queueSpace(window.windowHandle());
+    }
+    QTRY_VERIFY(QWindowSystemInterface::windowSystemEventsQueued() == 0 &&
+                !QApplication::activeModalWidget() && answerer.seen.size() >= 1);
+    // Whatever the input left behind to run later runs now.
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(flips.size(), 1);
+    QVERIFY(window.ToggleBox1->isChecked());
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.at(0).text, registryFile() + " FIXED !");
+    QVERIFY(!unanswered);
 }
 
 void TestWindow::toggleRepairsBothWays_data()

@@ -75,11 +75,10 @@ class Program:
         ids = out.split()
         return ids[0] if ids else None
 
-    def click(self, accessible):
-        """A left click at the middle of what the accessibility tree says it covers."""
-        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
-                "click", "1")
+    def click(self, accessible, times=1):
+        """Left clicks, as fast as they come, at the middle of what the
+        accessibility tree says it covers."""
+        click_at(middle(accessible), times)
 
     def _shown_message(self):
         """The modal message on screen, if there is one."""
@@ -110,6 +109,16 @@ class Program:
             self.process.kill()
             raise AssertionError(what + ": the program did not end")
         check(status == 0, what + ": the program ended with status 0 (got %d)" % status)
+
+
+def middle(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def click_at(point, times=1):
+    xdotool("mousemove", "--sync", str(point[0]), str(point[1]),
+            "click", "--repeat", str(times), "--delay", "0", "1")
 
 
 def frame_corner(xid):
@@ -197,6 +206,31 @@ def repair_with_mouse_and_keyboard():
     check(os.path.exists(sibling) and os.path.exists(other), "nothing else was removed at all")
 
 
+def double_click():
+    """Two clicks that arrive together: the first change's message takes the
+    second, so there is one change, one repair and one message."""
+    write(TARGET)
+    program = Program()
+    # A busy machine: both clicks wait in the program's input until it runs.
+    toggle = middle(program.toggle)
+    program.process.send_signal(signal.SIGSTOP)
+    try:
+        click_at(toggle, times=2)
+    finally:
+        program.process.send_signal(signal.SIGCONT)
+    texts, buttons = program.message()
+    check(texts == [FIXED], "one message, which reads %r" % texts)
+    check(states(program.toggle).contains(pyatspi.STATE_CHECKED),
+          "the toggle is pressed in while it shows")
+    program.click(buttons[0])
+    program.no_message()
+    check(states(program.toggle).contains(pyatspi.STATE_CHECKED),
+          "the toggle stays pressed in after OK")
+    # A second message left open would keep Exit from being clicked.
+    program.click(program.exit)
+    program.ended("Exit after a double click")
+
+
 def close_button():
     program = Program()
     subprocess.run(["wmctrl", "-i", "-c", program.xid], check=True)
@@ -217,6 +251,7 @@ if __name__ == "__main__":
     pyatspi.Registry.getDesktop(0)  # start the accessibility bus before the program looks for it
     ANNOUNCEMENTS = Announcements()
     repair_with_mouse_and_keyboard()
+    double_click()
     close_button()
     quit_request()
     print("e2e: all checks passed")

@@ -11,6 +11,8 @@ import os
 import subprocess
 import sys
 
+from gi.repository import Gio, GLib
+
 from desktop import application, check, find, labels, pyatspi, require_private_users, wait_for, \
     write
 
@@ -19,14 +21,36 @@ TARGET = "/Users/alice/Library/Application Support/Steam/registry.vdf"
 
 
 def act(accessible):
-    """Does what a screen reader's 'activate' does: the control's own action."""
+    """Does what a screen reader's 'activate' does: the control's own action.
+    Its reply is not awaited: the toggle's action returns only once the
+    repair it sets off has ended, and that waits for the message's OK."""
     action = accessible.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     for wanted in ("Toggle", "Press", "SetFocus"):
         if wanted in names:
-            action.doAction(names.index(wanted))
+            call = Gio.DBusMessage.new_method_call(accessible.app.bus_name, accessible.path,
+                                                   "org.a11y.atspi.Action", "DoAction")
+            call.set_body(GLib.Variant("(i)", (names.index(wanted),)))
+            call.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+            accessibility_bus().send_message(call, Gio.DBusSendMessageFlags.NONE)
             return
     raise AssertionError("no action to take on %s: %s" % (accessible.name, names))
+
+
+_bus = []
+
+
+def accessibility_bus():
+    """The accessibility bus, which the session bus names."""
+    if not _bus:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION)
+        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                    None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                    None).unpack()[0]
+        _bus.append(Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None))
+    return _bus[0]
 
 
 def main():
