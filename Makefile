@@ -6,11 +6,13 @@
 JOBS ?= $(shell nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
+# scripts/in-debian sets a suffix, so that another release's builds sit
+# beside this machine's.
 ifeq ($(SANITIZE),1)
-BUILD ?= build-sanitize
+BUILD ?= build-sanitize$(BUILD_SUFFIX)
 CMAKE_FLAGS += -DQUILLMARK_SANITIZE=ON
 else
-BUILD ?= build
+BUILD ?= build$(BUILD_SUFFIX)
 endif
 
 .PHONY: all build run test lint package bench clean
@@ -39,7 +41,6 @@ test:
 lint:
 	./scripts/install-deps build lint
 	$(MAKE) build
-	cmake --build $(BUILD) --target bare_window -j $(JOBS)
 	./lint/run $(BUILD)
 
 # A Debian package here, a disk image on macOS.
@@ -51,9 +52,8 @@ package:
 bench:
 	./scripts/install-deps build test bench
 	$(MAKE) build
-	cmake --build $(BUILD) --target bare_window -j $(JOBS)
 	./tests/private-desktop --no-wm /usr/bin/python3 bench/startup.py $(BUILD)/quillmark $(BUILD)/bench/bare_window
 	./tests/private-desktop /usr/bin/python3 bench/syscalls.py $(BUILD)/quillmark
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-debian* build-sanitize-debian*

@@ -53,12 +53,13 @@ class TestWindow : public QObject {
 
 private slots:
     void init();
+    // First, while this process has built no window yet.
+    void accessibility();
     void form();
     void placement();
     void picture();
     void pictureFollowsRatio();
     void focusAndTabOrder();
-    void accessibility();
     void toggleAnnouncedBeforeMessage();
     void inputArrivingTogether_data();
     void inputArrivingTogether();
@@ -271,8 +272,8 @@ void TestWindow::focusAndTabOrder()
 
 void TestWindow::accessibility()
 {
-    // Active before the window is built: Qt may describe the form while it
-    // is being built, and keeps the first description it made.
+    // Listening before the first window is built: Qt may describe the form
+    // while it is being built, and keeps the first description it made.
     ScreenReader reader;
     TForm1 window(nullptr, usersDir());
     window.show();

@@ -58,10 +58,25 @@ def write(path, text="\"InstallConfigStore\" {}\n"):
         f.write(text)
 
 
+# Roles by the accessibility bus's numbers, not their names: the names change
+# between versions of AT-SPI ("push button" became "button").
+FRAME, CHECK_BOX, PUSH_BUTTON = pyatspi.ROLE_FRAME, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_PUSH_BUTTON
+ALERT, DIALOG, LABEL = pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_LABEL
+
+
+def role_name(role):
+    """A role's fixed short name, as "push-button", for the record."""
+    return role.value_nick
+
+
 def find(root, role, name=None):
     """The first accessible below root with this role (and name)."""
     return pyatspi.findDescendant(
-        root, lambda a: a.getRoleName() == role and (name is None or a.name == name))
+        root, lambda a: a.getRole() == role and (name is None or a.name == name))
+
+
+def find_all(root, role):
+    return pyatspi.findAllDescendants(root, lambda a: a.getRole() == role)
 
 
 def application(pid):
@@ -74,5 +89,4 @@ def application(pid):
 
 def labels(accessible):
     """The texts of the labels below accessible."""
-    return [a.name for a in pyatspi.findAllDescendants(
-        accessible, lambda a: a.getRoleName() == "label" and a.name)]
+    return [a.name for a in find_all(accessible, LABEL) if a.name]

@@ -11,8 +11,8 @@ import signal
 import subprocess
 import sys
 
-from desktop import application, check, find, labels, pump, pyatspi, require_private_users, \
-    wait_for, write
+from desktop import ALERT, CHECK_BOX, DIALOG, FRAME, PUSH_BUTTON, application, check, find, \
+    find_all, labels, pump, pyatspi, require_private_users, role_name, wait_for, write
 
 EXE = sys.argv[1]
 USER = "alice"
@@ -42,9 +42,9 @@ class Announcements:
 
     def _hear(self, event):
         try:
-            role, name = event.source.getRoleName(), event.source.name
+            role, name = event.source.getRole(), event.source.name
         except Exception:  # gone already, as a closed message is
-            role, name = "?", "?"
+            role, name = None, "?"
         self.heard.append((event.type, role, name, event.detail1))
 
     def since(self, mark):
@@ -60,10 +60,10 @@ class Program:
         self.app = wait_for(lambda: application(self.process.pid),
                             "the program in the accessibility tree")
         # A frame named by its caption, as screen readers expect of a window.
-        self.window = wait_for(lambda: find(self.app, "frame", "Quillmark "),
+        self.window = wait_for(lambda: find(self.app, FRAME, "Quillmark "),
                                "the window: a frame named 'Quillmark '")
-        self.toggle = find(self.window, "check box", "Fix Steam")
-        self.exit = find(self.window, "push button", "Exit")
+        self.toggle = find(self.window, CHECK_BOX, "Fix Steam")
+        self.exit = find(self.window, PUSH_BUTTON, "Exit")
         check(self.toggle is not None and self.exit is not None,
               "the window shows 'Fix Steam' and 'Exit'")
         self.xid = wait_for(self._xid, "the X window")
@@ -82,7 +82,7 @@ class Program:
 
     def _shown_message(self):
         """The modal message on screen, if there is one."""
-        for role in ("alert", "dialog"):
+        for role in (ALERT, DIALOG):
             box = find(self.app, role)
             if box is not None and states(box).contains(pyatspi.STATE_SHOWING):
                 return box
@@ -95,7 +95,7 @@ class Program:
             if box is None:
                 return None
             texts = labels(box)
-            buttons = pyatspi.findAllDescendants(box, lambda a: a.getRoleName() == "push button")
+            buttons = find_all(box, PUSH_BUTTON)
             return (texts, buttons) if texts and buttons else None
         return wait_for(probe, "a modal message")
 
@@ -141,12 +141,12 @@ def frame_corner(xid):
 def toggle_heard_first(heard, pressed):
     """The toggle's new state reaches the screen reader before the message."""
     print("  heard, in order:")
-    for event in heard:
-        print("    %s  %s %r  %d" % event)
+    for kind, role, name, value in heard:
+        print("    %s  %s %r  %d" % (kind, role_name(role) if role else "?", name, value))
     toggle = [i for i, (kind, role, name, value) in enumerate(heard)
               if kind == "object:state-changed:checked" and name == "Fix Steam"
               and value == int(pressed)]
-    message = [i for i, (kind, role, name, value) in enumerate(heard) if role == "alert"]
+    message = [i for i, (kind, role, name, value) in enumerate(heard) if role == ALERT]
     check(toggle and message, "the toggle's new state and the message were both announced")
     check(toggle[0] < message[0], "the toggle's new state (%s) is announced before the message"
           % ("pressed" if pressed else "released"))

@@ -13,8 +13,8 @@ import sys
 
 from gi.repository import Gio, GLib
 
-from desktop import application, check, find, labels, pyatspi, require_private_users, wait_for, \
-    write
+from desktop import ALERT, CHECK_BOX, FRAME, PUSH_BUTTON, application, check, find, labels, \
+    pyatspi, require_private_users, wait_for, write
 
 EXE = sys.argv[1]
 TARGET = "/Users/alice/Library/Application Support/Steam/registry.vdf"
@@ -65,19 +65,19 @@ def main():
     process = subprocess.Popen([EXE], env=env)
     try:
         program = wait_for(lambda: application(process.pid), "the program in the accessibility tree")
-        window = wait_for(lambda: find(program, "frame", "Quillmark "), "the window")
-        toggle = find(window, "check box", "Fix Steam")
+        window = wait_for(lambda: find(program, FRAME, "Quillmark "), "the window")
+        toggle = find(window, CHECK_BOX, "Fix Steam")
         wait_for(lambda: toggle.getState().contains(pyatspi.STATE_SHOWING), "the window shown")
         check(True, "the window 'Quillmark ' appears on the Wayland compositor")
 
         act(toggle)
-        message = wait_for(lambda: find(program, "alert"), "the message")
+        message = wait_for(lambda: find(program, ALERT), "the message")
         texts = wait_for(lambda: labels(message), "the message's text")
         check(texts == [TARGET + " FIXED !"], "the message reads %r" % texts)
         check(not os.path.lexists(TARGET), "the registry file is gone")
-        act(find(message, "push button", "OK"))
-        wait_for(lambda: find(program, "alert") is None, "the message to close")
-        act(find(window, "push button", "Exit"))
+        act(find(message, PUSH_BUTTON, "OK"))
+        wait_for(lambda: find(program, ALERT) is None, "the message to close")
+        act(find(window, PUSH_BUTTON, "Exit"))
         status = process.wait(timeout=15)
         check(status == 0, "Exit ends the program with status 0 (got %d)" % status)
     finally:
