@@ -43,11 +43,13 @@ lint:
 	$(MAKE) build
 	./lint/run $(BUILD)
 
-# A Debian package here, a disk image on macOS.
+# A Debian package here, checked by Debian's own checker; a disk image on macOS.
 package:
 	./scripts/install-deps build package
 	$(MAKE) build
+	rm -f $(BUILD)/*.deb
 	cd $(BUILD) && cpack
+	if [ "$$(uname)" = Linux ]; then ./packaging/lintian-check $(BUILD)/*.deb; fi
 
 bench:
 	./scripts/install-deps build test bench

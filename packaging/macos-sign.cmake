@@ -4,10 +4,17 @@
 # Run by `cmake --install` (and so by cpack) on macOS, after Qt's deploy step:
 # signs the bundle's code, innermost first, as macOS wants it. Ad hoc ("-")
 # unless QUILLMARK_CODESIGN_IDENTITY names a Developer ID, which also gets the
-# hardened runtime and a secure timestamp, as notarization asks.
+# hardened runtime and a secure timestamp, as notarization asks. With
+# QUILLMARK_REQUIRE_DEVELOPER_ID=1 (a release), there must be one.
 set(app "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/Quillmark.app")
 set(identity "$ENV{QUILLMARK_CODESIGN_IDENTITY}")
 if(identity STREQUAL "")
+    if("$ENV{QUILLMARK_REQUIRE_DEVELOPER_ID}" STREQUAL "1")
+        message(FATAL_ERROR "A Developer ID signature is required "
+            "(QUILLMARK_REQUIRE_DEVELOPER_ID), but QUILLMARK_CODESIGN_IDENTITY names no identity")
+    endif()
+    message(WARNING "Signing ad hoc: QUILLMARK_CODESIGN_IDENTITY names no Developer ID. "
+        "Gatekeeper refuses an ad hoc-signed app that was downloaded; fine for a test build only.")
     set(identity "-")
 endif()
 set(options --force --sign "${identity}")

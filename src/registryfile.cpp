@@ -31,6 +31,12 @@ Result removeFile(const std::string &path)
     // Both mean "no such file on this path": nothing was there to fix.
     if (error == ENOENT || error == ENOTDIR)
         return {Outcome::NothingToFix, path, error};
+#ifdef __APPLE__
+    // APFS holds only UTF-8 names, so a path that is not UTF-8 names no
+    // file; macOS may say so with EILSEQ where it would say ENOENT.
+    if (error == EILSEQ)
+        return {Outcome::NothingToFix, path, error};
+#endif
     return {Outcome::NotRemoved, path, error};
 }
 

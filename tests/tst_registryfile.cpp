@@ -196,6 +196,9 @@ void TestRegistryFile::repair_data()
         << QByteArray("Jo\nDoe") << QStringList{"f:Users/Jo\nDoe/" + kFileInHome.mid(1)}
         << Outcome::Removed << 0 << QStringList{"Users/Jo\nDoe/" + kFileInHome.mid(1)}
         << QStringList{};
+    QTest::newRow("name not UTF-8, no such folder")
+        << QByteArray("caf\xe9") << QStringList{"d:Users/alice"} << Outcome::NothingToFix << ENOENT
+        << QStringList{} << QStringList{"Users/alice"};
     QTest::newRow("blank in the name")
         << QByteArray("Jo Doe") << QStringList{"f:Users/Jo Doe/" + kFileInHome.mid(1)}
         << Outcome::Removed << 0 << QStringList{"Users/Jo Doe/" + kFileInHome.mid(1)}
@@ -246,6 +249,11 @@ void TestRegistryFile::repair()
     const registryfile::Result result = registryfile::repair(user.toStdString(), usersDir);
 
     QCOMPARE(result.outcome, outcome);
+#ifdef Q_OS_MACOS
+    // APFS holds only UTF-8 names; for one that is not, macOS may say so.
+    if (error == ENOENT && QString::fromUtf8(user).toUtf8() != user && result.error == EILSEQ)
+        error = EILSEQ;
+#endif
     if (error)
         QCOMPARE(result.error, error);
     QCOMPARE(result.path, registryfile::pathFor(user.toStdString(), usersDir));

@@ -438,13 +438,9 @@ void TestWindow::messages_data()
 #else
     QTest::newRow("refused") << QByteArray("alice") << true << refused(EPERM);
 #endif
-    // APFS takes no name that is not UTF-8, so it cannot even look for one.
-#ifdef Q_OS_MACOS
-    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false << refused(EILSEQ);
-#else
+    // No such folder, whatever the system says of a name that is not UTF-8.
     QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false
                                << " Nothing to fix or allready fixed !";
-#endif
 }
 
 void TestWindow::messages()
