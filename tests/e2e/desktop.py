@@ -65,7 +65,7 @@ ALERT, DIALOG, LABEL = pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG, pyatspi.ROLE_LAB
 
 
 def role_name(role):
-    """A role's fixed short name, as "push-button", for the record."""
+    """A role's short name, for the record."""
     return role.value_nick
 
 
