@@ -7,6 +7,7 @@ appears and is answered.
 Runs inside tests/private-desktop --wayland, with WAYLAND_DISPLAY and a
 session bus already up. Exits non-zero on the first failed check."""
 
+import functools
 import os
 import subprocess
 import sys
@@ -37,20 +38,16 @@ def act(accessible):
     raise AssertionError("no action to take on %s: %s" % (accessible.name, names))
 
 
-_bus = []
-
-
+@functools.cache
 def accessibility_bus():
     """The accessibility bus, which the session bus names."""
-    if not _bus:
-        session = Gio.bus_get_sync(Gio.BusType.SESSION)
-        address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                    None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
-                                    None).unpack()[0]
-        _bus.append(Gio.DBusConnection.new_for_address_sync(
-            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None))
-    return _bus[0]
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                                None).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
 def main():
