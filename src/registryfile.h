@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // The repair itself, kept free of any toolkit so that it can be reasoned
-// about (and traced) on its own: a path from a user name, one unlink, an
-// outcome.
+// about (and traced) on its own: a path from a user name, a look at whether
+// the Steam client runs, one unlink, an outcome.
 #pragma once
 
 #include <string>
@@ -13,12 +13,15 @@ namespace registryfile {
 
 inline constexpr std::string_view kUsersDir = "/Users/";
 inline constexpr std::string_view kFileInHome = "/Library/Application Support/Steam/registry.vdf";
+// The Steam client's process name on macOS, launcher and client alike.
+inline constexpr std::string_view kClientName = "steam_osx";
 
 enum class Outcome {
     Removed,      // the entry is gone
     NothingToFix, // there was no such file
     UnusableUser, // the user name does not name a folder of its own; nothing was tried
     NotRemoved,   // the file may be there, but the system refused to remove it
+    ClientRunning, // Steam runs and would write the file again; nothing was tried
 };
 
 struct Result {
@@ -35,12 +38,23 @@ std::string pathFor(std::string_view user, std::string_view usersDir = kUsersDir
 // would cut the path short).
 bool namesUserFolder(std::string_view user);
 
+// Whether a Steam client runs as this process's real user: a process of that
+// user named exactly kClientName that has not ended. False when the process
+// table cannot be read at all, so that an unreadable table never stops a
+// repair.
+bool clientRunning();
+#ifdef __linux__
+// The same, from a proc file system mounted at procDir.
+bool clientRunning(const std::string &procDir);
+#endif
+
 // Removes the file at path with a single unlink() and no look beforehand, so
 // that nothing but that one directory entry can ever be removed.
 Result removeFile(const std::string &path);
 
 // The whole repair for one user: rejects an unusable name before any file
-// call, otherwise removes pathFor(user, usersDir).
+// call, leaves the file to a running Steam client (which would only write it
+// again when it quits), otherwise removes pathFor(user, usersDir).
 Result repair(std::string_view user, std::string_view usersDir = kUsersDir);
 
 } // namespace registryfile

@@ -10,7 +10,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <cerrno>
+#include <csignal>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -19,6 +22,9 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #endif
+
+// Not declared by every system's headers.
+extern char **environ;
 
 using registryfile::Outcome;
 
@@ -110,6 +116,52 @@ bool seeReadOnly(const QByteArray &folder)
 }
 #endif
 
+// A program of the given name, started from a copy of sleep (or, to end at
+// once, of true); as another user when one is given. Killed and reaped at
+// the end, unless it was already.
+class NamedProcess {
+public:
+    NamedProcess(const QString &folder, const QString &name, bool endAtOnce, uid_t as = ::getuid())
+    {
+        const QString program = folder + QLatin1Char('/') + name;
+        if (!QFile::copy(QString::fromLatin1(endAtOnce ? "/bin/true" : "/bin/sleep"), program) ||
+            !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::ReadOther | QFileDevice::ExeOther))
+            return;
+        const QByteArray path = QFile::encodeName(program);
+        char seconds[] = "60";
+        char *argv[] = {const_cast<char *>(path.constData()), seconds, nullptr};
+        if (as == ::getuid()) {
+            if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
+                pid = -1;
+        } else if ((pid = ::fork()) == 0) {
+            if (::setgid(as) == 0 && ::setuid(as) == 0)
+                ::execv(argv[0], argv);
+            ::_exit(127);
+        }
+        // Ended, but not reaped: a zombie until end() or the destructor.
+        siginfo_t info = {};
+        if (pid > 0 && endAtOnce)
+            ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+    }
+    ~NamedProcess() { end(); }
+    NamedProcess(const NamedProcess &) = delete;
+    NamedProcess &operator=(const NamedProcess &) = delete;
+
+    bool started() const { return pid > 0; }
+    void end()
+    {
+        if (pid <= 0)
+            return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+
+private:
+    pid_t pid = -1;
+};
+
 } // namespace
 
 class TestRegistryFile : public QObject {
@@ -122,6 +174,11 @@ private slots:
     void repair();
     void refused_data();
     void refused();
+    void clientRunning_data();
+    void clientRunning();
+#ifdef __linux__
+    void unreadableProcessTable();
+#endif
 };
 
 void TestRegistryFile::pathFor_data()
@@ -332,6 +389,87 @@ void TestRegistryFile::refused()
     QVERIFY(QFileInfo::exists(steam + "/registry.vdf"));
     QVERIFY(QFileInfo::exists(steam + "/config.vdf"));
 }
+
+void TestRegistryFile::clientRunning_data()
+{
+    QTest::addColumn<QString>("name"); // empty: no process of our own
+    QTest::addColumn<bool>("zombie");
+    QTest::addColumn<bool>("otherUser");
+    QTest::addColumn<bool>("running");
+
+    QTest::newRow("no client") << QString() << false << false << false;
+    QTest::newRow("client of this user") << QStringLiteral("steam_osx") << false << false << true;
+    QTest::newRow("zombie client") << QStringLiteral("steam_osx") << true << false << false;
+    QTest::newRow("helper") << QStringLiteral("Steam Helper") << false << false << false;
+    QTest::newRow("longer name") << QStringLiteral("steam_osx_old") << false << false << false;
+    QTest::newRow("client of another user") << QStringLiteral("steam_osx") << false << true << false;
+}
+
+// A client that runs keeps the file from being removed, and only then; once
+// it has quit, the next repair removes the file as usual.
+void TestRegistryFile::clientRunning()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, zombie);
+    QFETCH(bool, otherUser);
+    QFETCH(bool, running);
+    if (otherUser && ::getuid() != 0)
+        QSKIP("starting a process as another user takes root");
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    build(root.path(), {"f:Users/alice" + QString::fromLatin1(kFileInHome)});
+    if (QTest::currentTestFailed())
+        return;
+    // Another user must be able to run the copy.
+    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
+    const QString target = root.path() + "/Users/alice" + QString::fromLatin1(kFileInHome);
+
+    std::optional<NamedProcess> process;
+    if (!name.isEmpty()) {
+        process.emplace(root.path(), name, zombie, otherUser ? 65534 : ::getuid());
+        QVERIFY(process->started());
+    }
+    QCOMPARE(registryfile::clientRunning(), running);
+    registryfile::Result result = registryfile::repair("alice", usersDir);
+    QCOMPARE(result.outcome, running ? Outcome::ClientRunning : Outcome::Removed);
+    QCOMPARE(QFileInfo::exists(target), running);
+    QCOMPARE(result.path, registryfile::pathFor("alice", usersDir));
+
+    if (process)
+        process->end();
+    QVERIFY(!registryfile::clientRunning());
+    result = registryfile::repair("alice", usersDir);
+    QCOMPARE(result.outcome, running ? Outcome::Removed : Outcome::NothingToFix);
+    QVERIFY(!QFileInfo::exists(target));
+}
+
+#ifdef __linux__
+void TestRegistryFile::unreadableProcessTable()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString procDir = root.path() + QStringLiteral("/proc");
+    // A client of this user, seen in a table that can be read...
+    build(root.path(), {"f:proc/42/stat", "f:proc/42/status"});
+    if (QTest::currentTestFailed())
+        return;
+    QFile stat(procDir + QStringLiteral("/42/stat"));
+    QVERIFY(stat.open(QIODevice::WriteOnly));
+    stat.write("42 (steam_osx) S 1 42 42 0 -1 4194304\n");
+    stat.close();
+    QFile status(procDir + QStringLiteral("/42/status"));
+    QVERIFY(status.open(QIODevice::WriteOnly));
+    status.write("Name:\tsteam_osx\nState:\tS (sleeping)\nUid:\t" +
+                 QByteArray::number(::getuid()) + "\t0\t0\t0\n");
+    status.close();
+    QVERIFY(registryfile::clientRunning(QFile::encodeName(procDir).toStdString()));
+    // ...and none where the table cannot be read: the repair goes ahead.
+    QVERIFY(!registryfile::clientRunning(QFile::encodeName(root.path() + "/none").toStdString()));
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestRegistryFile)
 #include "tst_registryfile.moc"
