@@ -17,10 +17,10 @@ inline constexpr std::string_view kFileInHome = "/Library/Application Support/St
 inline constexpr std::string_view kClientName = "steam_osx";
 
 enum class Outcome {
-    Removed,      // the entry is gone
-    NothingToFix, // there was no such file
-    UnusableUser, // the user name does not name a folder of its own; nothing was tried
-    NotRemoved,   // the file may be there, but the system refused to remove it
+    Removed,       // the entry is gone
+    NothingToFix,  // there was no such file
+    UnusableUser,  // the user name does not name a folder of its own; nothing was tried
+    NotRemoved,    // the file may be there, but the system refused to remove it
     ClientRunning, // Steam runs and would write the file again; nothing was tried
 };
 

@@ -10,9 +10,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -402,7 +402,8 @@ void TestRegistryFile::clientRunning_data()
     QTest::newRow("zombie client") << QStringLiteral("steam_osx") << true << false << false;
     QTest::newRow("helper") << QStringLiteral("Steam Helper") << false << false << false;
     QTest::newRow("longer name") << QStringLiteral("steam_osx_old") << false << false << false;
-    QTest::newRow("client of another user") << QStringLiteral("steam_osx") << false << true << false;
+    QTest::newRow("client of another user")
+        << QStringLiteral("steam_osx") << false << true << false;
 }
 
 // A client that runs keeps the file from being removed, and only then; once
@@ -462,8 +463,8 @@ void TestRegistryFile::unreadableProcessTable()
     stat.close();
     QFile status(procDir + QStringLiteral("/42/status"));
     QVERIFY(status.open(QIODevice::WriteOnly));
-    status.write("Name:\tsteam_osx\nState:\tS (sleeping)\nUid:\t" +
-                 QByteArray::number(::getuid()) + "\t0\t0\t0\n");
+    status.write("Name:\tsteam_osx\nState:\tS (sleeping)\nUid:\t" + QByteArray::number(::getuid()) +
+                 "\t0\t0\t0\n");
     status.close();
     QVERIFY(registryfile::clientRunning(QFile::encodeName(procDir).toStdString()));
     // ...and none where the table cannot be read: the repair goes ahead.
