@@ -55,6 +55,7 @@ bench:
 	./scripts/install-deps build test bench
 	$(MAKE) build
 	./tests/private-desktop --no-wm /usr/bin/python3 bench/startup.py $(BUILD)/quillmark $(BUILD)/bench/bare_window
+	$(BUILD)/bench/client_check 300
 	./tests/private-desktop /usr/bin/python3 bench/syscalls.py $(BUILD)/quillmark
 
 clean:

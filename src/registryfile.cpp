@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <utility>
 #ifdef __linux__
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -45,49 +46,41 @@ ssize_t readAt(int dir, const char *name, char *buffer, size_t size)
         return -1;
     const ssize_t length = ::read(fd, buffer, size - 1);
     ::close(fd);
-    if (length >= 0)
-        buffer[length] = '\0';
+    buffer[length > 0 ? length : 0] = '\0';
     return length;
 }
 
-// The real user of the process whose folder is dir: the first of the four
-// ids on the "Uid:" line of its status.
-bool realUser(int dir, uid_t *uid)
+// The text after "\nKEY:\t" in a status file, or null.
+const char *field(const char *status, const char *key)
 {
-    char status[4096];
-    if (readAt(dir, "status", status, sizeof status) < 0)
-        return false;
-    const char *line = std::strstr(status, "\nUid:");
-    if (!line)
-        return false;
-    char *end = nullptr;
-    const unsigned long value = std::strtoul(line + 5, &end, 10);
-    if (end == line + 5)
-        return false;
-    *uid = static_cast<uid_t>(value);
-    return true;
+    const char *line = std::strstr(status, key);
+    return line ? line + std::strlen(key) : nullptr;
 }
 
-// Whether the process whose folder is dir is the client, running as user:
-// "PID (NAME) STATE ..." in its stat, where NAME may hold anything up to the
-// last ')'. The name is read first, as it rules out nearly every process.
-bool isClientOf(int dir, uid_t user)
+// Whether process pid, found in the table dir, is the client running as user.
+// Its name is read first, and alone: it rules out nearly every process, and
+// is far cheaper for the kernel to give than the rest.
+bool isClientOf(int table, const char *pid, uid_t user)
 {
-    char stat[512];
-    if (readAt(dir, "stat", stat, sizeof stat) < 0)
+    char path[64];
+    char text[4096];
+    std::snprintf(path, sizeof path, "%s/comm", pid);
+    const ssize_t length = readAt(table, path, text, sizeof text);
+    if (length <= 0 ||
+        std::string_view(text, static_cast<size_t>(length)) != std::string(kClientName) + '\n')
         return false;
-    const char *open = std::strchr(stat, '(');
-    const char *close = std::strrchr(stat, ')');
-    if (!open || !close || close < open || close[1] != ' ')
-        return false;
-    if (std::string_view(open + 1, static_cast<size_t>(close - open - 1)) != kClientName)
+    std::snprintf(path, sizeof path, "%s/status", pid);
+    if (readAt(table, path, text, sizeof text) <= 0)
         return false;
     // A zombie, or a process on its way out, writes nothing more.
-    const char state = close[2];
-    if (state == 'Z' || state == 'X' || state == 'x')
+    const char *state = field(text, "\nState:\t");
+    if (!state || *state == 'Z' || *state == 'X')
         return false;
-    uid_t uid = 0;
-    return realUser(dir, &uid) && uid == user;
+    // The real user: the first of the four ids.
+    const char *uid = field(text, "\nUid:\t");
+    char *end = nullptr;
+    const unsigned long real = uid ? std::strtoul(uid, &end, 10) : 0;
+    return uid && end != uid && real == user;
 }
 
 } // namespace
@@ -99,18 +92,14 @@ bool clientRunning(const std::string &procDir)
         return false;
     const uid_t user = ::getuid();
     bool running = false;
+    // A process that ends meanwhile takes its files with it; it is skipped.
     while (const dirent *entry = ::readdir(table)) {
         const char *name = entry->d_name;
-        if (*name < '1' || *name > '9' || std::strspn(name, "0123456789") != std::strlen(name))
-            continue;
-        // A process that ends meanwhile takes its folder with it; it is skipped.
-        const int dir = ::openat(::dirfd(table), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0)
-            continue;
-        running = isClientOf(dir, user);
-        ::close(dir);
-        if (running)
+        if (*name >= '1' && *name <= '9' && std::strspn(name, "0123456789") == std::strlen(name) &&
+            isClientOf(::dirfd(table), name, user)) {
+            running = true;
             break;
+        }
     }
     ::closedir(table);
     return running;

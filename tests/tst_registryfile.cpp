@@ -12,12 +12,12 @@
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
-#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
@@ -134,10 +134,24 @@ public:
         if (as == ::getuid()) {
             if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
                 pid = -1;
-        } else if ((pid = ::fork()) == 0) {
-            if (::setgid(as) == 0 && ::setuid(as) == 0)
-                ::execv(argv[0], argv);
-            ::_exit(127);
+        } else {
+            // Closed on exec: once it reads as closed, the copy runs.
+            int exec[2];
+            if (::pipe(exec) != 0 || ::fcntl(exec[1], F_SETFD, FD_CLOEXEC) != 0)
+                return;
+            if ((pid = ::fork()) == 0) {
+                ::close(exec[0]);
+                if (::setgid(as) == 0 && ::setuid(as) == 0)
+                    ::execv(argv[0], argv);
+                const char failed = 1;
+                [[maybe_unused]] const ssize_t n = ::write(exec[1], &failed, 1);
+                ::_exit(127);
+            }
+            ::close(exec[1]);
+            char failed = 0;
+            if (pid > 0 && ::read(exec[0], &failed, 1) != 0)
+                end();
+            ::close(exec[0]);
         }
         // Ended, but not reaped: a zombie until end() or the destructor.
         siginfo_t info = {};
@@ -454,18 +468,16 @@ void TestRegistryFile::unreadableProcessTable()
     QVERIFY(root.isValid());
     const QString procDir = root.path() + QStringLiteral("/proc");
     // A client of this user, seen in a table that can be read...
-    build(root.path(), {"f:proc/42/stat", "f:proc/42/status"});
-    if (QTest::currentTestFailed())
-        return;
-    QFile stat(procDir + QStringLiteral("/42/stat"));
-    QVERIFY(stat.open(QIODevice::WriteOnly));
-    stat.write("42 (steam_osx) S 1 42 42 0 -1 4194304\n");
-    stat.close();
-    QFile status(procDir + QStringLiteral("/42/status"));
-    QVERIFY(status.open(QIODevice::WriteOnly));
-    status.write("Name:\tsteam_osx\nState:\tS (sleeping)\nUid:\t" + QByteArray::number(::getuid()) +
-                 "\t0\t0\t0\n");
-    status.close();
+    QVERIFY(QDir().mkpath(procDir + QStringLiteral("/42")));
+    const QList<std::pair<QString, QByteArray>> files = {
+        {QStringLiteral("comm"), "steam_osx\n"},
+        {QStringLiteral("status"), "Name:\tsteam_osx\nState:\tS (sleeping)\nUid:\t" +
+                                       QByteArray::number(::getuid()) + "\t0\t0\t0\n"}};
+    for (const auto &[name, text] : files) {
+        QFile file(procDir + QStringLiteral("/42/") + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
     QVERIFY(registryfile::clientRunning(QFile::encodeName(procDir).toStdString()));
     // ...and none where the table cannot be read: the repair goes ahead.
     QVERIFY(!registryfile::clientRunning(QFile::encodeName(root.path() + "/none").toStdString()));

@@ -10,7 +10,9 @@
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -419,27 +421,31 @@ void TestWindow::messages_data()
 {
     QTest::addColumn<QByteArray>("user"); // "-" leaves USER unset
     QTest::addColumn<bool>("folderInPlace");
+    QTest::addColumn<bool>("steamRunning");
     QTest::addColumn<QString>("outcome");
 
     const auto refused = [](int error) {
         return " could not be removed: " + QString::fromLocal8Bit(strerror(error)) + '.';
     };
-    QTest::newRow("unset") << QByteArray("-") << false
+    QTest::newRow("unset") << QByteArray("-") << false << false
                            << " was not removed: USER does not name a user folder.";
-    QTest::newRow("climbs out") << QByteArray("x/../alice") << false
+    QTest::newRow("climbs out") << QByteArray("x/../alice") << false << false
                                 << " was not removed: USER does not name a user folder.";
-    QTest::newRow("dot dot") << QByteArray("..") << false
+    QTest::newRow("dot dot") << QByteArray("..") << false << false
                              << " was not removed: USER does not name a user folder.";
     QTest::newRow("longer than the system takes")
-        << QByteArray(5000, 'a') << false << refused(ENAMETOOLONG);
+        << QByteArray(5000, 'a') << false << false << refused(ENAMETOOLONG);
     // unlink() of a folder: Linux says EISDIR where POSIX, and macOS, say EPERM.
 #ifdef __linux__
-    QTest::newRow("refused") << QByteArray("alice") << true << refused(EISDIR);
+    QTest::newRow("refused") << QByteArray("alice") << true << false << refused(EISDIR);
 #else
-    QTest::newRow("refused") << QByteArray("alice") << true << refused(EPERM);
+    QTest::newRow("refused") << QByteArray("alice") << true << false << refused(EPERM);
 #endif
+    QTest::newRow("Steam running")
+        << QByteArray("alice") << false << true
+        << " was not removed: Steam is running. Quit Steam, then try again.";
     // No such folder, whatever the system says of a name that is not UTF-8.
-    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false << false
                                << " Nothing to fix or allready fixed !";
 }
 
@@ -447,7 +453,20 @@ void TestWindow::messages()
 {
     QFETCH(QByteArray, user);
     QFETCH(bool, folderInPlace);
+    QFETCH(bool, steamRunning);
     QFETCH(QString, outcome);
+    QProcess steam;
+    if (steamRunning) {
+        createRegistryFile();
+        const QString client = users->path() + QStringLiteral("/steam_osx");
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), client));
+        steam.start(client, {QStringLiteral("60")});
+        QVERIFY(steam.waitForStarted());
+    }
+    const auto stopSteam = qScopeGuard([&] {
+        steam.kill();
+        steam.waitForFinished();
+    });
     if (user == "-")
         qunsetenv("USER");
     else
@@ -469,6 +488,8 @@ void TestWindow::messages()
     QCOMPARE(answerer.seen.at(0).text, path + outcome);
     if (folderInPlace)
         QVERIFY(QFileInfo(registryFile()).isDir());
+    if (steamRunning)
+        QVERIFY(QFile::exists(registryFile()));
 }
 
 void TestWindow::userIsReplaced()

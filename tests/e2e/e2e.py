@@ -7,9 +7,11 @@ Runs inside tests/private-desktop, with DISPLAY, a window manager
 and a session bus already up. Exits non-zero on the first failed check."""
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 
 from desktop import ALERT, CHECK_BOX, DIALOG, FRAME, PUSH_BUTTON, application, check, find, \
     find_all, labels, pump, pyatspi, require_private_users, role_name, wait_for, write
@@ -20,6 +22,7 @@ HOME_FILE = "/Library/Application Support/Steam/registry.vdf"
 TARGET = "/Users/" + USER + HOME_FILE
 FIXED = TARGET + " FIXED !"
 NOTHING = TARGET + " Nothing to fix or allready fixed !"
+STEAM_RUNNING = TARGET + " was not removed: Steam is running. Quit Steam, then try again."
 
 
 def xdotool(*args):
@@ -231,6 +234,36 @@ def double_click():
     program.ended("Exit after a double click")
 
 
+def steam_running():
+    """While the Steam client runs, the file stays and the message says why;
+    once it has quit, the next change removes the file."""
+    write(TARGET)
+    client_dir = tempfile.mkdtemp()
+    client = os.path.join(client_dir, "steam_osx")
+    shutil.copy("/bin/sleep", client)
+    steam = subprocess.Popen([client, "60"])
+    try:
+        program = Program()
+        program.click(program.toggle)
+        texts, buttons = program.message()
+        check(texts == [STEAM_RUNNING], "with Steam running, the message reads %r" % texts)
+        check(os.path.exists(TARGET), "the registry file is kept while Steam runs")
+        program.click(buttons[0])
+        program.no_message()
+    finally:
+        steam.kill()
+        steam.wait()
+    program.click(program.toggle)
+    texts, buttons = program.message()
+    check(texts == [FIXED], "once Steam has quit, the next change reads %r" % texts)
+    check(not os.path.lexists(TARGET), "and the registry file is gone")
+    program.click(buttons[0])
+    program.no_message()
+    program.click(program.exit)
+    program.ended("Exit after Steam quit")
+    shutil.rmtree(client_dir)
+
+
 def close_button():
     program = Program()
     subprocess.run(["wmctrl", "-i", "-c", program.xid], check=True)
@@ -252,6 +285,7 @@ if __name__ == "__main__":
     ANNOUNCEMENTS = Announcements()
     repair_with_mouse_and_keyboard()
     double_click()
+    steam_running()
     close_button()
     quit_request()
     print("e2e: all checks passed")
