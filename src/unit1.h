@@ -6,11 +6,29 @@
 
 #include "registryfile.h"
 
+#include <QPushButton>
 #include <QWidget>
 #include <string>
 
 class QLabel;
-class QPushButton;
+
+// The window's two buttons. Classes of their own, so that assistive
+// technologies reach them through the program's own accessible interface:
+// an action on them acts as a click does, from the event loop, and not past
+// a modal message.
+class TToggleBox : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+};
 
 namespace Ui {
 class TForm1;

@@ -65,6 +65,8 @@ private slots:
     void toggleAnnouncedBeforeMessage();
     void inputArrivingTogether_data();
     void inputArrivingTogether();
+    void accessibilityActions_data();
+    void accessibilityActions();
     void toggleRepairsBothWays_data();
     void toggleRepairsBothWays();
     void messages_data();
@@ -285,13 +287,35 @@ void TestWindow::accessibility()
     QVERIFY(form);
     QCOMPARE(form->role(), QAccessible::Window);
     QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Quillmark "));
-    for (const auto &[button, name] :
-         {std::pair{window.ToggleBox1, "Fix Steam"}, std::pair{window.Button1, "Exit"}}) {
-        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(button);
+    struct Expected {
+        QPushButton *button;
+        const char *name;
+        QAccessible::Role role;
+        QStringList actions;
+    };
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    for (const Expected &e :
+         {Expected{window.ToggleBox1, "Fix Steam", QAccessible::CheckBox, {toggle, press, focus}},
+          Expected{window.Button1, "Exit", QAccessible::Button, {press, focus}}}) {
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(e.button);
         QVERIFY(control);
-        QCOMPARE(control->text(QAccessible::Name), QString::fromLatin1(name));
+        QCOMPARE(control->text(QAccessible::Name), QString::fromLatin1(e.name));
+        QCOMPARE(control->role(), e.role);
+        QCOMPARE(control->state().checkable, e.button->isCheckable());
+        QVERIFY(control->state().focusable);
+        QVERIFY(control->actionInterface());
+        QCOMPARE(control->actionInterface()->actionNames(), e.actions);
         QVERIFY(form->indexOfChild(control) >= 0);
     }
+    // The toggle's checked state follows the button.
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window.ToggleBox1);
+    QVERIFY(!box->state().checked);
+    window.ToggleBox1->blockSignals(true);
+    window.ToggleBox1->setChecked(true);
+    window.ToggleBox1->blockSignals(false);
+    QVERIFY(box->state().checked);
 }
 
 void TestWindow::toggleAnnouncedBeforeMessage()
@@ -367,6 +391,101 @@ void TestWindow::inputArrivingTogether()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.at(0).text, registryFile() + " FIXED !");
     QVERIFY(!unanswered);
+}
+
+void TestWindow::accessibilityActions_data()
+{
+    QTest::addColumn<QByteArray>("target"); // "toggle" or "exit"
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("situation");
+    QTest::addColumn<bool>("acts");
+
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    QTest::newRow("Toggle, idle") << QByteArray("toggle") << toggle << QByteArray("idle") << true;
+    QTest::newRow("Press, idle") << QByteArray("toggle") << press << QByteArray("idle") << true;
+    QTest::newRow("Toggle twice before the first is taken")
+        << QByteArray("toggle") << toggle << QByteArray("twice") << true;
+    QTest::newRow("Toggle, message up")
+        << QByteArray("toggle") << toggle << QByteArray("message up") << false;
+    QTest::newRow("Press, message up")
+        << QByteArray("toggle") << press << QByteArray("message up") << false;
+    QTest::newRow("Toggle taken just before the message")
+        << QByteArray("toggle") << toggle << QByteArray("just before") << false;
+    QTest::newRow("Exit's Press, message up")
+        << QByteArray("exit") << press << QByteArray("message up") << false;
+    QTest::newRow("Exit's SetFocus, message up")
+        << QByteArray("exit") << focus << QByteArray("message up") << false;
+    QTest::newRow("Toggle, disabled")
+        << QByteArray("toggle") << toggle << QByteArray("disabled") << false;
+    QTest::newRow("Exit's Press, disabled")
+        << QByteArray("exit") << press << QByteArray("disabled") << false;
+}
+
+// An assistive technology's action is answered at once and becomes a click
+// from the event loop; nothing acts on the window while the message is up.
+void TestWindow::accessibilityActions()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QString, action);
+    QFETCH(QByteArray, situation);
+    QFETCH(bool, acts);
+    createRegistryFile();
+    TForm1 window(nullptr, usersDir());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(QApplication::focusWidget(), window.ToggleBox1);
+    QPushButton *button = target == "toggle" ? window.ToggleBox1 : window.Button1;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible && accessible->actionInterface());
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    QSignalSpy flips(window.ToggleBox1, &QPushButton::toggled);
+    QSignalSpy exits(window.Button1, &QPushButton::clicked);
+    ModalAnswerer answerer;
+    bool actedInside = false;
+    const auto act = [&] {
+        const qsizetype before = flips.size() + exits.size();
+        actions->doAction(action);
+        // Nothing ran inside the call: its reply is not held up.
+        actedInside = actedInside || flips.size() + exits.size() != before;
+    };
+
+    if (situation == "disabled") {
+        button->setEnabled(false);
+        QVERIFY(!actions->actionNames().contains(action));
+        act();
+    } else if (situation == "message up") {
+        answerer.onMessage = [&](const ModalAnswerer::Seen &) { act(); };
+        QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
+    } else if (situation == "just before") {
+        // Taken while idle, but its turn comes after a click that brings the
+        // message up.
+        act();
+        QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
+    } else {
+        QVERIFY(actions->actionNames().contains(action));
+        act();
+        if (situation == "twice")
+            act();
+    }
+    QVERIFY(!actedInside);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // Whatever was held back would run now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    const bool clicked = situation == "message up" || situation == "just before";
+    if (target == "exit") {
+        QCOMPARE(exits.size(), 0);
+        QCOMPARE(window.focusWidget(), window.ToggleBox1);
+    }
+    const int changes = (target == "toggle" && acts) || clicked ? 1 : 0;
+    QCOMPARE(flips.size(), changes);
+    QCOMPARE(window.ToggleBox1->isChecked(), changes == 1);
+    QCOMPARE(answerer.seen.size(), changes);
+    if (changes)
+        QCOMPARE(answerer.seen.at(0).text, registryFile() + " FIXED !");
 }
 
 void TestWindow::toggleRepairsBothWays_data()

@@ -3,13 +3,15 @@
 """What the end-to-end scripts share: checks, waits, the accessibility tree,
 and the guard that keeps them off the machine's own /Users."""
 
+import functools
 import os
+import subprocess
 import sys
 import time
 
 try:
     import pyatspi
-    from gi.repository import GLib
+    from gi.repository import Gio, GLib
 except ImportError:
     print("SKIPPED: python3-pyatspi is not installed (make test installs it)")
     sys.exit(77)
@@ -90,3 +92,47 @@ def application(pid):
 def labels(accessible):
     """The texts of the labels below accessible."""
     return [a.name for a in find_all(accessible, LABEL) if a.name]
+
+
+@functools.cache
+def accessibility_bus_address():
+    """The accessibility bus, which the session bus names."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    return session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                             GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
+                             None).unpack()[0]
+
+
+# One action over the accessibility bus, as an assistive technology sends it,
+# from a process of its own: the time its reply took, or no reply in 2 s.
+DO_ACTION = r"""
+import sys, time
+from gi.repository import Gio, GLib
+address, name, path, index = sys.argv[1:5]
+bus = Gio.DBusConnection.new_for_address_sync(
+    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+    | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+start = time.monotonic()
+try:
+    bus.call_sync(name, path, "org.a11y.atspi.Action", "DoAction",
+                  GLib.Variant("(i)", (int(index),)), GLib.VariantType("(b)"),
+                  Gio.DBusCallFlags.NONE, 2000, None)
+except GLib.Error as error:
+    sys.exit("no reply: " + error.message)
+print(time.monotonic() - start)
+"""
+
+
+def do_action(accessible, name):
+    """Takes the accessible's action of that name, as a screen reader, switch
+    control or voice control does; returns how long its reply took."""
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if name not in names:
+        raise AssertionError("%r offers no %s action: %s" % (accessible.name, name, names))
+    done = subprocess.run([sys.executable, "-c", DO_ACTION, accessibility_bus_address(),
+                           accessible.app.bus_name, accessible.path, str(names.index(name))],
+                          capture_output=True, text=True, timeout=30)
+    if done.returncode != 0:
+        raise AssertionError("%s on %r: %s" % (name, accessible.name, done.stderr.strip()))
+    return float(done.stdout)

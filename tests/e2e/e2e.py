@@ -13,8 +13,8 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import ALERT, CHECK_BOX, DIALOG, FRAME, PUSH_BUTTON, application, check, find, \
-    find_all, labels, pump, pyatspi, require_private_users, role_name, wait_for, write
+from desktop import ALERT, CHECK_BOX, DIALOG, FRAME, PUSH_BUTTON, application, check, do_action, \
+    find, find_all, labels, pump, pyatspi, require_private_users, role_name, wait_for, write
 
 EXE = sys.argv[1]
 USER = "alice"
@@ -234,6 +234,60 @@ def double_click():
     program.ended("Exit after a double click")
 
 
+def assistive_technology():
+    """An action over the accessibility bus, as a screen reader, switch control
+    or voice control sends it: answered at once, then one change, one repair
+    and one message, as for a click; while the message is up, actions on the
+    window change nothing, then or after OK."""
+    write(TARGET)
+    program = Program()
+    mark = len(ANNOUNCEMENTS.heard)
+    took = do_action(program.toggle, "Toggle")
+    check(took < 0.5, "the toggle's Toggle action is answered at once (%.3f s)" % took)
+    texts, buttons = program.message()
+    toggle_heard_first(ANNOUNCEMENTS.since(mark), pressed=True)
+    check(texts == [FIXED], "one change, one repair: the message reads %r" % texts)
+    check(not os.path.lexists(TARGET), "the registry file is gone")
+    check(states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle is pressed in")
+
+    # Written again, so that a second repair would show.
+    write(TARGET)
+    for accessible, action in ((program.toggle, "Toggle"), (program.toggle, "Press"),
+                               (program.exit, "SetFocus"), (program.exit, "Press")):
+        took = do_action(accessible, action)
+        check(took < 0.5, "with the message up, %s on %r is answered at once (%.3f s)"
+              % (action, accessible.name, took))
+
+    def unchanged(when):
+        # Each query is taken after the actions sent before it.
+        check(states(program.toggle).contains(pyatspi.STATE_CHECKED),
+              when + ": the toggle is still pressed in")
+        check(os.path.exists(TARGET), when + ": no second repair ran")
+        check(program.process.poll() is None, when + ": Exit did not act")
+        shown = [name for kind, role, name, value in ANNOUNCEMENTS.since(mark)
+                 if kind == "window:activate" and role == ALERT]
+        check(len(shown) == 1, when + ": one message was shown in all (%d)" % len(shown))
+
+    check(program.message()[0] == [FIXED], "the first message is still the one shown")
+    unchanged("with the message up")
+    program.click(buttons[0])
+    program.no_message()
+    unchanged("after OK")
+    check(states(program.toggle).contains(pyatspi.STATE_FOCUSED),
+          "after OK, the focus is back on the toggle, not on Exit")
+
+    took = do_action(program.toggle, "Press")
+    check(took < 0.5, "the toggle's Press action is answered at once (%.3f s)" % took)
+    texts, buttons = program.message()
+    check(texts == [FIXED], "Press releases the toggle and repairs: %r" % texts)
+    check(not states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle is released")
+    xdotool("key", "Return")
+    program.no_message()
+    took = do_action(program.exit, "Press")
+    check(took < 0.5, "Exit's Press action is answered at once (%.3f s)" % took)
+    program.ended("Exit's Press action")
+
+
 def steam_running():
     """While the Steam client runs, the file stays and the message says why;
     once it has quit, the next change removes the file."""
@@ -285,6 +339,7 @@ if __name__ == "__main__":
     ANNOUNCEMENTS = Announcements()
     repair_with_mouse_and_keyboard()
     double_click()
+    assistive_technology()
     steam_running()
     close_button()
     quit_request()

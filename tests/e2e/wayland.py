@@ -7,47 +7,15 @@ appears and is answered.
 Runs inside tests/private-desktop --wayland, with WAYLAND_DISPLAY and a
 session bus already up. Exits non-zero on the first failed check."""
 
-import functools
 import os
 import subprocess
 import sys
 
-from gi.repository import Gio, GLib
-
-from desktop import ALERT, CHECK_BOX, FRAME, PUSH_BUTTON, application, check, find, labels, \
-    pyatspi, require_private_users, wait_for, write
+from desktop import ALERT, CHECK_BOX, FRAME, PUSH_BUTTON, application, check, do_action, find, \
+    labels, pyatspi, require_private_users, wait_for, write
 
 EXE = sys.argv[1]
 TARGET = "/Users/alice/Library/Application Support/Steam/registry.vdf"
-
-
-def act(accessible):
-    """Does what a screen reader's 'activate' does: the control's own action.
-    Its reply is not awaited: the toggle's action returns only once the
-    repair it sets off has ended, and that waits for the message's OK."""
-    action = accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    for wanted in ("Toggle", "Press", "SetFocus"):
-        if wanted in names:
-            call = Gio.DBusMessage.new_method_call(accessible.app.bus_name, accessible.path,
-                                                   "org.a11y.atspi.Action", "DoAction")
-            call.set_body(GLib.Variant("(i)", (names.index(wanted),)))
-            call.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
-            accessibility_bus().send_message(call, Gio.DBusSendMessageFlags.NONE)
-            return
-    raise AssertionError("no action to take on %s: %s" % (accessible.name, names))
-
-
-@functools.cache
-def accessibility_bus():
-    """The accessibility bus, which the session bus names."""
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                                None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1,
-                                None).unpack()[0]
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
 
 def main():
@@ -67,14 +35,14 @@ def main():
         wait_for(lambda: toggle.getState().contains(pyatspi.STATE_SHOWING), "the window shown")
         check(True, "the window 'Quillmark ' appears on the Wayland compositor")
 
-        act(toggle)
+        do_action(toggle, "Toggle")
         message = wait_for(lambda: find(program, ALERT), "the message")
         texts = wait_for(lambda: labels(message), "the message's text")
         check(texts == [TARGET + " FIXED !"], "the message reads %r" % texts)
         check(not os.path.lexists(TARGET), "the registry file is gone")
-        act(find(message, PUSH_BUTTON, "OK"))
+        do_action(find(message, PUSH_BUTTON, "OK"), "Press")
         wait_for(lambda: find(program, ALERT) is None, "the message to close")
-        act(find(window, PUSH_BUTTON, "Exit"))
+        do_action(find(window, PUSH_BUTTON, "Exit"), "Press")
         status = process.wait(timeout=15)
         check(status == 0, "Exit ends the program with status 0 (got %d)" % status)
     finally:
