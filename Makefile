@@ -34,13 +34,14 @@ run: build
 
 test:
 	./scripts/install-deps build test
-	$(MAKE) build
+	$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DBUILD_TESTING=ON"
 	ctest --test-dir $(BUILD) --output-on-failure
 
 # Formatting, shell scripts, Qt idioms, the macOS compile and the workflows.
+# Every C++ file, the tests' among them, is checked.
 lint:
-	./scripts/install-deps build lint
-	$(MAKE) build
+	./scripts/install-deps build test lint
+	$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DBUILD_TESTING=ON"
 	./lint/run $(BUILD)
 
 # A Debian package here, checked by Debian's own checker; a disk image on macOS.
