@@ -190,9 +190,7 @@ private slots:
     void refused();
     void clientRunning_data();
     void clientRunning();
-#ifdef __linux__
     void unreadableProcessTable();
-#endif
 };
 
 void TestRegistryFile::pathFor_data()
@@ -461,9 +459,11 @@ void TestRegistryFile::clientRunning()
     QVERIFY(!QFileInfo::exists(target));
 }
 
-#ifdef __linux__
 void TestRegistryFile::unreadableProcessTable()
 {
+#ifndef __linux__
+    QSKIP("a stand-in process table is read on Linux only; macOS asks the kernel");
+#else
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString procDir = root.path() + QStringLiteral("/proc");
@@ -481,8 +481,8 @@ void TestRegistryFile::unreadableProcessTable()
     QVERIFY(registryfile::clientRunning(QFile::encodeName(procDir).toStdString()));
     // ...and none where the table cannot be read: the repair goes ahead.
     QVERIFY(!registryfile::clientRunning(QFile::encodeName(root.path() + "/none").toStdString()));
-}
 #endif
+}
 
 QTEST_GUILESS_MAIN(TestRegistryFile)
 #include "tst_registryfile.moc"
