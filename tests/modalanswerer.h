@@ -32,12 +32,15 @@ public:
     QList<Seen> seen;
     // Called with each message read, before it is answered.
     std::function<void(const Seen &)> onMessage;
+    // Whether a person could have read the message yet; until then it is
+    // left alone (by default it is read at once).
+    std::function<bool()> ready;
 
 private:
     void answer()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == read)
+        if (!box || !box->isVisible() || box == read || (ready && !ready()))
             return;
         read = box;
         Seen message{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}};

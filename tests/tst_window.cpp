@@ -359,6 +359,9 @@ void TestWindow::inputArrivingTogether()
     QSignalSpy flips(window.ToggleBox1, &QPushButton::toggled);
     // The last row leaves the message to the second Space.
     ModalAnswerer answerer(how == "space on message" ? QMessageBox::NoButton : QMessageBox::Ok);
+    // Read only once the input sent with the click has arrived: an answer
+    // timed before it, which a slow build makes likely, would let it through.
+    answerer.ready = [] { return QWindowSystemInterface::windowSystemEventsQueued() == 0; };
     bool unanswered = false;
     if (how == "space on message")
         answerer.onMessage = [&](const ModalAnswerer::Seen &) {
