@@ -65,9 +65,10 @@ bool isClientOf(int table, const char *pid, uid_t user)
     char path[64];
     char text[4096];
     std::snprintf(path, sizeof path, "%s/comm", pid);
+    // The name ends in a newline.
     const ssize_t length = readAt(table, path, text, sizeof text);
-    if (length <= 0 ||
-        std::string_view(text, static_cast<size_t>(length)) != std::string(kClientName) + '\n')
+    if (length <= 0 || text[length - 1] != '\n' ||
+        std::string_view(text, static_cast<size_t>(length - 1)) != kClientName)
         return false;
     std::snprintf(path, sizeof path, "%s/status", pid);
     if (readAt(table, path, text, sizeof text) <= 0)

@@ -14,7 +14,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -22,9 +21,6 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #endif
-
-// Not declared by every system's headers.
-extern char **environ;
 
 using registryfile::Outcome;
 
@@ -131,28 +127,23 @@ public:
         const QByteArray path = QFile::encodeName(program);
         char seconds[] = "60";
         char *argv[] = {const_cast<char *>(path.constData()), seconds, nullptr};
-        if (as == ::getuid()) {
-            if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
-                pid = -1;
-        } else {
-            // Closed on exec: once it reads as closed, the copy runs.
-            int exec[2];
-            if (::pipe(exec) != 0 || ::fcntl(exec[1], F_SETFD, FD_CLOEXEC) != 0)
-                return;
-            if ((pid = ::fork()) == 0) {
-                ::close(exec[0]);
-                if (::setgid(as) == 0 && ::setuid(as) == 0)
-                    ::execv(argv[0], argv);
-                const char failed = 1;
-                [[maybe_unused]] const ssize_t n = ::write(exec[1], &failed, 1);
-                ::_exit(127);
-            }
-            ::close(exec[1]);
-            char failed = 0;
-            if (pid > 0 && ::read(exec[0], &failed, 1) != 0)
-                end();
+        // Closed on exec: once it reads as closed, the copy runs.
+        int exec[2];
+        if (::pipe(exec) != 0)
+            return;
+        if (::fcntl(exec[1], F_SETFD, FD_CLOEXEC) == 0 && (pid = ::fork()) == 0) {
             ::close(exec[0]);
+            if (as == ::getuid() || (::setgid(as) == 0 && ::setuid(as) == 0))
+                ::execv(argv[0], argv);
+            const char failed = 1;
+            [[maybe_unused]] const ssize_t n = ::write(exec[1], &failed, 1);
+            ::_exit(127);
         }
+        ::close(exec[1]);
+        char failed = 0;
+        if (pid > 0 && ::read(exec[0], &failed, 1) != 0)
+            end();
+        ::close(exec[0]);
         // Ended, but not reaped: a zombie until end() or the destructor.
         siginfo_t info = {};
         if (pid > 0 && endAtOnce)
