@@ -4,7 +4,7 @@
 // What the look for a running Steam client adds to one repair: the check
 // timed on its own, with a few hundred more processes running.
 //   client_check [PROCESSES] [RUNS]
-#include "registryfile.h"
+#include "steamclient.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     bool running = false;
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        running = registryfile::clientRunning();
+        running = steamclient::running();
         const std::chrono::duration<double, std::milli> took =
             std::chrono::steady_clock::now() - start;
         ms.push_back(took.count());

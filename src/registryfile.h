@@ -3,7 +3,7 @@
 //
 // The repair itself, kept free of any toolkit so that it can be reasoned
 // about (and traced) on its own: a path from a user name, a look at whether
-// the Steam client runs, one unlink, an outcome.
+// the Steam client runs (steamclient.h), one unlink, an outcome.
 #pragma once
 
 #include <string>
@@ -13,8 +13,6 @@ namespace registryfile {
 
 inline constexpr std::string_view kUsersDir = "/Users/";
 inline constexpr std::string_view kFileInHome = "/Library/Application Support/Steam/registry.vdf";
-// The Steam client's process name on macOS, launcher and client alike.
-inline constexpr std::string_view kClientName = "steam_osx";
 
 enum class Outcome {
     Removed,       // the entry is gone
@@ -37,16 +35,6 @@ std::string pathFor(std::string_view user, std::string_view usersDir = kUsersDir
 // folder: not empty, not "." or "..", and without a slash or a NUL (which
 // would cut the path short).
 bool namesUserFolder(std::string_view user);
-
-// Whether a Steam client runs as this process's real user: a process of that
-// user named exactly kClientName that has not ended. False when the process
-// table cannot be read at all, so that an unreadable table never stops a
-// repair.
-bool clientRunning();
-#ifdef __linux__
-// The same, from a proc file system mounted at procDir.
-bool clientRunning(const std::string &procDir);
-#endif
 
 // Removes the file at path with a single unlink() and no look beforehand, so
 // that nothing but that one directory entry can ever be removed.

@@ -1,34 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Quillmark developers
 // SPDX-License-Identifier: MIT
 //
-// The main window: its form, the "Exit" handler and the repair handler.
+// The main window: its form, its placement and picture, the "Exit" handler
+// and the repair handler.
 #pragma once
 
 #include "registryfile.h"
 
-#include <QPushButton>
 #include <QWidget>
 #include <string>
 
 class QLabel;
-
-// The window's two buttons. Classes of their own, so that assistive
-// technologies reach them through the program's own accessible interface:
-// an action on them acts as a click does, from the event loop, and not past
-// a modal message.
-class TToggleBox : public QPushButton {
-    Q_OBJECT
-
-public:
-    using QPushButton::QPushButton;
-};
-
-class TButton : public QPushButton {
-    Q_OBJECT
-
-public:
-    using QPushButton::QPushButton;
-};
+class QPushButton;
 
 namespace Ui {
 class TForm1;

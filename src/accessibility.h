@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+//
+// What assistive technologies reach of the window: the two button classes
+// the form promotes, and the accessible interfaces Qt is given for them and
+// for the window's frame.
+#pragma once
+
+#include <QPushButton>
+
+// Classes of their own, so that assistive technologies reach the buttons
+// through the program's own accessible interface: an action on them acts as a
+// click does, from the event loop, and not past a modal message.
+class TToggleBox : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+};
+
+class TButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    using QPushButton::QPushButton;
+};
