@@ -133,8 +133,8 @@ QString TForm1::messageFor(const registryfile::Result &result)
     case Outcome::UnusableUser:
         return text + QStringLiteral(" was not removed: USER does not name a user folder.");
     case Outcome::ClientRunning:
-        return text +
-               QStringLiteral(" was not removed: Steam is running. Quit Steam, then try again.");
+        return text + QStringLiteral(" was not removed: Steam is running. Quit Steam, or force it "
+                                     "to quit if it does not respond, then try again.");
     case Outcome::NotRemoved:
         return text + QStringLiteral(" could not be removed: ") +
                QString::fromLocal8Bit(std::strerror(result.error)) + QLatin1Char('.');

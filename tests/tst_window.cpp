@@ -17,12 +17,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <cstring>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
 const QString kFileInHome = QStringLiteral("/Library/Application Support/Steam/registry.vdf");
+const QString kToggleHelp = QStringLiteral(
+    "Removes Steam's registry.vdf. Steam makes a new one at its next start: it may ask you to sign "
+    "in again, and your games stay installed. Quit Steam first.");
 
 // Input as the window system hands it over: queued, then taken by the event
 // loop one event at a time, so that a modal window shown meanwhile keeps it
@@ -290,18 +294,27 @@ void TestWindow::accessibility()
     struct Expected {
         QPushButton *button;
         const char *name;
+        QString description;
         QAccessible::Role role;
         QStringList actions;
     };
     const QString toggle = QAccessibleActionInterface::toggleAction();
     const QString press = QAccessibleActionInterface::pressAction();
     const QString focus = QAccessibleActionInterface::setFocusAction();
-    for (const Expected &e :
-         {Expected{window.ToggleBox1, "Fix Steam", QAccessible::CheckBox, {toggle, press, focus}},
-          Expected{window.Button1, "Exit", QAccessible::Button, {press, focus}}}) {
+    for (const Expected &e : {Expected{window.ToggleBox1,
+                                       "Fix Steam",
+                                       kToggleHelp,
+                                       QAccessible::CheckBox,
+                                       {toggle, press, focus}},
+                              Expected{window.Button1,
+                                       "Exit",
+                                       QStringLiteral("Quits Quillmark."),
+                                       QAccessible::Button,
+                                       {press, focus}}}) {
         QAccessibleInterface *control = QAccessible::queryAccessibleInterface(e.button);
         QVERIFY(control);
         QCOMPARE(control->text(QAccessible::Name), QString::fromLatin1(e.name));
+        QCOMPARE(control->text(QAccessible::Description), e.description);
         QCOMPARE(control->role(), e.role);
         QCOMPARE(control->state().checkable, e.button->isCheckable());
         QVERIFY(control->state().focusable);
@@ -309,6 +322,10 @@ void TestWindow::accessibility()
         QCOMPARE(control->actionInterface()->actionNames(), e.actions);
         QVERIFY(form->indexOfChild(control) >= 0);
     }
+    // The tooltip says the same, as rich text only so that it wraps.
+    QCOMPARE(QTextDocumentFragment::fromHtml(window.ToggleBox1->toolTip()).toPlainText(),
+             kToggleHelp);
+    QVERIFY(window.Button1->toolTip().isEmpty());
     // The toggle's checked state follows the button.
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window.ToggleBox1);
     QVERIFY(!box->state().checked);
@@ -565,7 +582,8 @@ void TestWindow::messages_data()
 #endif
     QTest::newRow("Steam running")
         << QByteArray("alice") << false << true
-        << " was not removed: Steam is running. Quit Steam, then try again.";
+        << " was not removed: Steam is running. Quit Steam, or force it to quit if it does not "
+           "respond, then try again.";
     // No such folder, whatever the system says of a name that is not UTF-8.
     QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false << false
                                << " Nothing to fix or allready fixed !";

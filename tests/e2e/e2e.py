@@ -22,7 +22,10 @@ HOME_FILE = "/Library/Application Support/Steam/registry.vdf"
 TARGET = "/Users/" + USER + HOME_FILE
 FIXED = TARGET + " FIXED !"
 NOTHING = TARGET + " Nothing to fix or allready fixed !"
-STEAM_RUNNING = TARGET + " was not removed: Steam is running. Quit Steam, then try again."
+STEAM_RUNNING = (TARGET + " was not removed: Steam is running. Quit Steam, or force it to quit"
+                 " if it does not respond, then try again.")
+TOGGLE_HELP = ("Removes Steam's registry.vdf. Steam makes a new one at its next start: it may ask"
+               " you to sign in again, and your games stay installed. Quit Steam first.")
 
 
 def xdotool(*args):
@@ -172,6 +175,11 @@ def repair_with_mouse_and_keyboard():
     check(states(program.toggle).contains(pyatspi.STATE_FOCUSED), "the toggle has the focus")
     check(not states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle starts released")
     check(os.path.exists(TARGET), "showing the window removed nothing")
+    # What a screen reader gives as each button's help, before any click.
+    for button in (program.toggle, program.exit):
+        print("  %r is described as %r" % (button.name, button.description))
+    check(program.toggle.description == TOGGLE_HELP, "the toggle says what it does to Steam")
+    check(program.exit.description == "Quits Quillmark.", "Exit says that it quits Quillmark")
 
     # Mouse: press the toggle in, read the message, press OK.
     mark = len(ANNOUNCEMENTS.heard)
