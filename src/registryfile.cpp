@@ -3,8 +3,6 @@
 
 #include "registryfile.h"
 
-#include "steamclient.h"
-
 #include <cerrno>
 #include <unistd.h>
 #include <utility>
@@ -42,12 +40,12 @@ Result removeFile(const std::string &path)
     return {Outcome::NotRemoved, path, error};
 }
 
-Result repair(std::string_view user, std::string_view usersDir)
+Result repair(std::string_view user, std::string_view usersDir, ClientCheck clientRunning)
 {
     std::string path = pathFor(user, usersDir);
     if (!namesUserFolder(user))
         return {Outcome::UnusableUser, std::move(path)};
-    if (steamclient::running())
+    if (clientRunning())
         return {Outcome::ClientRunning, std::move(path)};
     return removeFile(path);
 }

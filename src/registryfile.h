@@ -6,6 +6,8 @@
 // the Steam client runs (steamclient.h), one unlink, an outcome.
 #pragma once
 
+#include "steamclient.h"
+
 #include <string>
 #include <string_view>
 
@@ -40,9 +42,14 @@ bool namesUserFolder(std::string_view user);
 // that nothing but that one directory entry can ever be removed.
 Result removeFile(const std::string &path);
 
+// Whether a Steam client of this user runs. The program asks the system;
+// tests give their own answer, so that no other process decides theirs.
+using ClientCheck = bool (*)();
+
 // The whole repair for one user: rejects an unusable name before any file
 // call, leaves the file to a running Steam client (which would only write it
 // again when it quits), otherwise removes pathFor(user, usersDir).
-Result repair(std::string_view user, std::string_view usersDir = kUsersDir);
+Result repair(std::string_view user, std::string_view usersDir = kUsersDir,
+              ClientCheck clientRunning = steamclient::running);
 
 } // namespace registryfile

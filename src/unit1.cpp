@@ -18,8 +18,9 @@
 std::string USER;
 std::string FILENAME;
 
-TForm1::TForm1(QWidget *parent, std::string usersDir)
-    : QWidget(parent), ui(new Ui::TForm1), m_usersDir(std::move(usersDir))
+TForm1::TForm1(QWidget *parent, std::string usersDir, registryfile::ClientCheck clientRunning)
+    : QWidget(parent), ui(new Ui::TForm1), m_usersDir(std::move(usersDir)),
+      m_clientRunning(clientRunning)
 {
     ui->setupUi(this);
     Button1 = ui->Button1;
@@ -116,7 +117,7 @@ void TForm1::ToggleBox1Change()
 
     const char *value = std::getenv("USER");
     USER = value ? value : "";
-    const registryfile::Result result = registryfile::repair(USER, m_usersDir);
+    const registryfile::Result result = registryfile::repair(USER, m_usersDir, m_clientRunning);
     FILENAME = result.path;
     QMessageBox::information(this, QString(), messageFor(result));
 }

@@ -26,9 +26,11 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // usersDir is where user folders live; only tests point it elsewhere.
+    // usersDir is where user folders live, and clientRunning the look for a
+    // running Steam client; only tests give others.
     explicit TForm1(QWidget *parent = nullptr,
-                    std::string usersDir = std::string(registryfile::kUsersDir));
+                    std::string usersDir = std::string(registryfile::kUsersDir),
+                    registryfile::ClientCheck clientRunning = steamclient::running);
     ~TForm1() override;
 
     // The text shown after a repair: the path, then what became of it.
@@ -52,4 +54,5 @@ private:
 
     Ui::TForm1 *ui;
     std::string m_usersDir;
+    registryfile::ClientCheck m_clientRunning;
 };

@@ -56,6 +56,17 @@ void build(const QString &root, const QStringList &entries)
     }
 }
 
+// What the look for a running Steam client answers here: never the
+// machine's own processes (a developer's Steam, another test's stand-in).
+bool noClient()
+{
+    return false;
+}
+bool clientRuns()
+{
+    return true;
+}
+
 bool exists(const QString &path)
 {
     // lstat: a dangling link still counts as there.
@@ -122,6 +133,8 @@ private slots:
     void repair();
     void refused_data();
     void refused();
+    void clientRunning_data();
+    void clientRunning();
 };
 
 void TestRegistryFile::pathFor_data()
@@ -246,7 +259,7 @@ void TestRegistryFile::repair()
         return;
 
     const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
-    const registryfile::Result result = registryfile::repair(user.toStdString(), usersDir);
+    const registryfile::Result result = registryfile::repair(user.toStdString(), usersDir, noClient);
 
     QCOMPARE(result.outcome, outcome);
 #ifdef Q_OS_MACOS
@@ -311,7 +324,7 @@ void TestRegistryFile::refused()
 #endif
         if (!readOnlyMount && ::geteuid() == 0 && ::setuid(65534) != 0)
             ::_exit(kCannot);
-        const registryfile::Result result = registryfile::repair("alice", usersDir);
+        const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
         const int reply[2] = {static_cast<int>(result.outcome), result.error};
         ::_exit(::write(channel[1], reply, sizeof reply) == sizeof reply ? 0 : 3);
     }
@@ -331,6 +344,37 @@ void TestRegistryFile::refused()
     QCOMPARE(reply[1], error);
     QVERIFY(QFileInfo::exists(steam + "/registry.vdf"));
     QVERIFY(QFileInfo::exists(steam + "/config.vdf"));
+}
+
+void TestRegistryFile::clientRunning_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::newRow("file kept") << QByteArray("alice") << Outcome::ClientRunning;
+    // The name is judged first, with or without a client.
+    QTest::newRow("name unusable all the same") << QByteArray("..") << Outcome::UnusableUser;
+}
+
+// A client that runs keeps the file from being removed; once it has quit, the
+// next repair removes the file as usual.
+void TestRegistryFile::clientRunning()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(Outcome, outcome);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString target = "Users/alice" + QString::fromLatin1(kFileInHome);
+    build(root.path(), {"f:" + target});
+    const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
+
+    registryfile::Result result = registryfile::repair(user.toStdString(), usersDir, clientRuns);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(result.path, registryfile::pathFor(user.toStdString(), usersDir));
+    QVERIFY(exists(root.filePath(target)));
+
+    result = registryfile::repair("alice", usersDir, noClient);
+    QCOMPARE(result.outcome, Outcome::Removed);
+    QVERIFY(!exists(root.filePath(target)));
 }
 
 QTEST_GUILESS_MAIN(TestRegistryFile)

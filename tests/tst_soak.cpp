@@ -19,6 +19,13 @@ namespace {
 
 constexpr int kRepairs = 1000;
 
+// No process of the machine's (a developer's Steam, another test's stand-in)
+// decides what a repair here does.
+bool noClient()
+{
+    return false;
+}
+
 // Every entry below root but the target, with what could change about it (a
 // folder's own times change with the target coming and going).
 QStringList snapshot(const QString &root, const QString &target)
@@ -87,7 +94,7 @@ void TestSoak::repairUnit()
         const bool present = i % 2 == 0;
         if (present)
             write(target);
-        const registryfile::Result result = registryfile::repair("alice", usersDir);
+        const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
         QCOMPARE(result.outcome,
                  present ? registryfile::Outcome::Removed : registryfile::Outcome::NothingToFix);
         QVERIFY(!QFileInfo::exists(target));
@@ -97,7 +104,7 @@ void TestSoak::repairUnit()
 
 void TestSoak::windowHandler()
 {
-    TForm1 window(nullptr, usersDir);
+    TForm1 window(nullptr, usersDir, noClient);
     ModalAnswerer answerer;
     const QStringList before = snapshot(root->path(), target);
     for (int i = 0; i < kRepairs; ++i) {

@@ -1,40 +1,31 @@
 // SPDX-FileCopyrightText: 2026 Quillmark developers
 // SPDX-License-Identifier: MIT
 //
-// The look for a running Steam client, against real processes and a
-// stand-in process table, and what it means for a repair.
-#include "registryfile.h"
+// The look for a running Steam client: against a stand-in process table, and
+// against real processes in a way that holds while a real client runs too
+// (a developer's Steam, another test's stand-in).
 #include "steamclient.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
-#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
-using registryfile::Outcome;
-
 namespace {
 
-const QString kFileInHome = QString::fromLatin1(
-    registryfile::kFileInHome.data(), static_cast<qsizetype>(registryfile::kFileInHome.size()));
-
 // A program of the given name, started from a copy of sleep (or, to end at
-// once, of true); as another user when one is given. Killed and reaped at
-// the end, unless it was already.
+// once, of true). Killed and reaped at the end, unless it was already.
 class NamedProcess {
 public:
-    NamedProcess(const QString &folder, const QString &name, bool endAtOnce, uid_t as = ::getuid())
+    NamedProcess(const QString &folder, const QString &name, bool endAtOnce)
     {
         const QString program = folder + QLatin1Char('/') + name;
         if (!QFile::copy(QString::fromLatin1(endAtOnce ? "/bin/true" : "/bin/sleep"), program) ||
-            !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                QFileDevice::ReadOther | QFileDevice::ExeOther))
+            !QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
             return;
         const QByteArray path = QFile::encodeName(program);
         char seconds[] = "60";
@@ -45,8 +36,7 @@ public:
             return;
         if (::fcntl(exec[1], F_SETFD, FD_CLOEXEC) == 0 && (pid = ::fork()) == 0) {
             ::close(exec[0]);
-            if (as == ::getuid() || (::setgid(as) == 0 && ::setuid(as) == 0))
-                ::execv(argv[0], argv);
+            ::execv(argv[0], argv);
             const char failed = 1;
             [[maybe_unused]] const ssize_t n = ::write(exec[1], &failed, 1);
             ::_exit(127);
@@ -65,7 +55,7 @@ public:
     NamedProcess(const NamedProcess &) = delete;
     NamedProcess &operator=(const NamedProcess &) = delete;
 
-    bool started() const { return pid > 0; }
+    pid_t id() const { return pid; }
     void end()
     {
         if (pid <= 0)
@@ -79,98 +69,184 @@ private:
     pid_t pid = -1;
 };
 
+#ifdef __linux__
+// A status file as the kernel writes it, cut down to what matters.
+QByteArray statusFile(const char *state, uid_t real, uid_t effective)
+{
+    return QByteArray("Name:\tsteam_osx\nUmask:\t0022\nState:\t") + state +
+           "\nTgid:\t42\nPid:\t42\nPPid:\t1\nUid:\t" + QByteArray::number(real) + '\t' +
+           QByteArray::number(effective) + '\t' + QByteArray::number(effective) + '\t' +
+           QByteArray::number(effective) + "\nGid:\t0\t0\t0\t0\n";
+}
+
+// A process folder in a stand-in table: each file given, a folder where the
+// text is "<folder>", left out where it is null.
+bool addProcess(const QString &table, const QString &pid, const QByteArray &comm,
+                const QByteArray &statusText)
+{
+    const QString folder = table + QLatin1Char('/') + pid;
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const auto &[name, text] : {std::pair{QStringLiteral("comm"), comm},
+                                     std::pair{QStringLiteral("status"), statusText}}) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (text.isNull())
+            continue;
+        if (text == "<folder>") {
+            if (!QDir().mkpath(path))
+                return false;
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return false;
+    }
+    return true;
+}
+#endif
+
 } // namespace
 
 class TestSteamClient : public QObject {
     Q_OBJECT
 
 private slots:
-    void clientRunning_data();
-    void clientRunning();
-    void unreadableProcessTable();
+    // Declared everywhere, so that moc's output compiles for macOS too; the
+    // stand-in table is a Linux proc file system.
+    void standInTable_data();
+    void standInTable();
+    void realProcess_data();
+    void realProcess();
 };
 
-void TestSteamClient::clientRunning_data()
+void TestSteamClient::standInTable_data()
 {
-    QTest::addColumn<QString>("name"); // empty: no process of our own
-    QTest::addColumn<bool>("zombie");
-    QTest::addColumn<bool>("otherUser");
+#ifdef __linux__
+    QTest::addColumn<QByteArray>("comm");
+    QTest::addColumn<QByteArray>("status");
     QTest::addColumn<bool>("running");
 
-    QTest::newRow("no client") << QString() << false << false << false;
-    QTest::newRow("client of this user") << QStringLiteral("steam_osx") << false << false << true;
-    QTest::newRow("zombie client") << QStringLiteral("steam_osx") << true << false << false;
-    QTest::newRow("helper") << QStringLiteral("Steam Helper") << false << false << false;
-    QTest::newRow("longer name") << QStringLiteral("steam_osx_old") << false << false << false;
+    const uid_t me = ::getuid();
+    // Any other user; for root, nobody.
+    const uid_t other = me == 0 ? 65534 : 0;
+    const QByteArray sleeping = statusFile("S (sleeping)", me, me);
+
+    QTest::newRow("client of this user") << QByteArray("steam_osx\n") << sleeping << true;
+    QTest::newRow("client running on a core")
+        << QByteArray("steam_osx\n") << statusFile("R (running)", me, me) << true;
+    QTest::newRow("client stopped") << QByteArray("steam_osx\n") << statusFile("T (stopped)", me, me)
+                                    << true;
+    // The name: exactly the client's.
+    QTest::newRow("longer name") << QByteArray("steam_osx_old\n") << sleeping << false;
+    QTest::newRow("shorter name") << QByteArray("steam_os\n") << sleeping << false;
+    QTest::newRow("other case") << QByteArray("Steam_osx\n") << sleeping << false;
+    QTest::newRow("trailing blank") << QByteArray("steam_osx \n") << sleeping << false;
+    QTest::newRow("helper") << QByteArray("Steam Helper\n") << sleeping << false;
+    QTest::newRow("ipcserver") << QByteArray("ipcserver\n") << sleeping << false;
+    // The state: a process that has ended writes nothing more.
+    QTest::newRow("zombie") << QByteArray("steam_osx\n") << statusFile("Z (zombie)", me, me) << false;
+    QTest::newRow("dead") << QByteArray("steam_osx\n") << statusFile("X (dead)", me, me) << false;
+    // The user: the real one, the first of the ids.
     QTest::newRow("client of another user")
-        << QStringLiteral("steam_osx") << false << true << false;
+        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", other, other) << false;
+    QTest::newRow("another user's, run as this user")
+        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", other, me) << false;
+    QTest::newRow("this user's, run as another")
+        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", me, other) << true;
+    // Files that cannot be read, or not whole: a process ending meanwhile.
+    QTest::newRow("no comm") << QByteArray() << sleeping << false;
+    QTest::newRow("no status") << QByteArray("steam_osx\n") << QByteArray() << false;
+    QTest::newRow("comm unreadable") << QByteArray("<folder>") << sleeping << false;
+    QTest::newRow("status unreadable") << QByteArray("steam_osx\n") << QByteArray("<folder>")
+                                       << false;
+    QTest::newRow("comm empty") << QByteArray("") << sleeping << false;
+    QTest::newRow("comm cut short") << QByteArray("steam_osx") << sleeping << false;
+    QTest::newRow("comm without its newline") << QByteArray("steam_osx!") << sleeping << false;
+    QTest::newRow("status empty") << QByteArray("steam_osx\n") << QByteArray("") << false;
+    QTest::newRow("status cut before the state")
+        << QByteArray("steam_osx\n") << QByteArray("Name:\tsteam_osx\nUmask:\t0022\n") << false;
+    QTest::newRow("status cut before the user")
+        << QByteArray("steam_osx\n") << sleeping.left(sleeping.indexOf("Uid:")) << false;
+    QTest::newRow("status cut inside the user")
+        << QByteArray("steam_osx\n") << sleeping.left(sleeping.indexOf("Uid:") + 5) << false;
+#endif
 }
 
-// A client that runs keeps the file from being removed, and only then; once
-// it has quit, the next repair removes the file as usual.
-void TestSteamClient::clientRunning()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, zombie);
-    QFETCH(bool, otherUser);
-    QFETCH(bool, running);
-    if (otherUser && ::getuid() != 0)
-        QSKIP("starting a process as another user takes root");
-
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString target = root.path() + "/Users/alice" + kFileInHome;
-    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
-    QFile file(target);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    // Another user must be able to run the copy.
-    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner | QFileDevice::ExeOther));
-    const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
-
-    std::optional<NamedProcess> process;
-    if (!name.isEmpty()) {
-        process.emplace(root.path(), name, zombie, otherUser ? 65534 : ::getuid());
-        QVERIFY(process->started());
-    }
-    QCOMPARE(steamclient::running(), running);
-    registryfile::Result result = registryfile::repair("alice", usersDir);
-    QCOMPARE(result.outcome, running ? Outcome::ClientRunning : Outcome::Removed);
-    QCOMPARE(QFileInfo::exists(target), running);
-    QCOMPARE(result.path, registryfile::pathFor("alice", usersDir));
-
-    if (process)
-        process->end();
-    QVERIFY(!steamclient::running());
-    result = registryfile::repair("alice", usersDir);
-    QCOMPARE(result.outcome, running ? Outcome::Removed : Outcome::NothingToFix);
-    QVERIFY(!QFileInfo::exists(target));
-}
-
-void TestSteamClient::unreadableProcessTable()
+// One process, pid 42, among others that are no client, in a table read as
+// the look reads /proc.
+void TestSteamClient::standInTable()
 {
 #ifndef __linux__
     QSKIP("a stand-in process table is read on Linux only; macOS asks the kernel");
 #else
+    QFETCH(QByteArray, comm);
+    QFETCH(QByteArray, status);
+    QFETCH(bool, running);
+
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    const QString procDir = root.path() + QStringLiteral("/proc");
-    // A client of this user, seen in a table that can be read...
-    QVERIFY(QDir().mkpath(procDir + QStringLiteral("/42")));
-    const QList<std::pair<QString, QByteArray>> files = {
-        {QStringLiteral("comm"), "steam_osx\n"},
-        {QStringLiteral("status"), "Name:\tsteam_osx\nState:\tS (sleeping)\nUid:\t" +
-                                       QByteArray::number(::getuid()) + "\t0\t0\t0\n"}};
-    for (const auto &[name, text] : files) {
-        QFile file(procDir + QStringLiteral("/42/") + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QVERIFY(steamclient::running(QFile::encodeName(procDir).toStdString()));
-    // ...and none where the table cannot be read: the repair goes ahead.
+    const QString table = root.path() + QStringLiteral("/proc");
+    const QByteArray sleeping = statusFile("S (sleeping)", ::getuid(), ::getuid());
+    QVERIFY(addProcess(table, QStringLiteral("1"), "init\n", sleeping));
+    QVERIFY(addProcess(table, QStringLiteral("42"), comm, status));
+    QVERIFY(addProcess(table, QStringLiteral("43"), "sleep\n", sleeping));
+    // Not processes: the look passes them by, whatever they hold.
+    QVERIFY(addProcess(table, QStringLiteral("self"), "steam_osx\n", sleeping));
+    QVERIFY(addProcess(table, QStringLiteral("042"), "steam_osx\n", sleeping));
+    QCOMPARE(steamclient::running(QFile::encodeName(table).toStdString()), running);
+
+    // Where the table cannot be read at all, the repair goes ahead.
     QVERIFY(!steamclient::running(QFile::encodeName(root.path() + "/none").toStdString()));
 #endif
+}
+
+void TestSteamClient::realProcess_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("zombie");
+    QTest::addColumn<bool>("client");
+    QTest::newRow("client") << QStringLiteral("steam_osx") << false << true;
+    QTest::newRow("zombie client") << QStringLiteral("steam_osx") << true << false;
+    QTest::newRow("longer name") << QStringLiteral("steam_osx_old") << false << false;
+    QTest::newRow("helper") << QStringLiteral("Steam Helper") << false << false;
+}
+
+// A real process of this user, as the system describes it. A client of this
+// user may already run (a developer's Steam, another test's stand-in), so the
+// machine's table is asked only what holds all the same: that it finds a
+// client once one is started, and, where none ran before, none after.
+void TestSteamClient::realProcess()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, zombie);
+    QFETCH(bool, client);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const bool clientBefore = steamclient::running();
+    NamedProcess process(root.path(), name, zombie);
+    QVERIFY(process.id() > 0);
+    if (client || clientBefore)
+        QVERIFY(steamclient::running());
+    else
+        QCOMPARE(steamclient::running(), false);
+
+#ifdef __linux__
+    // The process's own files, as the kernel wrote them, in a table of their
+    // own: the look's verdict on that process alone.
+    const QString table = root.path() + QStringLiteral("/proc");
+    const QString pid = QString::number(process.id());
+    const QString real = QStringLiteral("/proc/") + pid + QLatin1Char('/');
+    QFile comm(real + QStringLiteral("comm"));
+    QFile status(real + QStringLiteral("status"));
+    QVERIFY(comm.open(QIODevice::ReadOnly) && status.open(QIODevice::ReadOnly));
+    QVERIFY(addProcess(table, pid, comm.readAll(), status.readAll()));
+    QCOMPARE(steamclient::running(QFile::encodeName(table).toStdString()), client);
+#endif
+
+    process.end();
+    if (!clientBefore)
+        QCOMPARE(steamclient::running(), false);
 }
 
 QTEST_GUILESS_MAIN(TestSteamClient)

@@ -10,9 +10,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +25,15 @@ const QString kFileInHome = QStringLiteral("/Library/Application Support/Steam/r
 const QString kToggleHelp = QStringLiteral(
     "Removes Steam's registry.vdf. Steam makes a new one at its next start: it may ask you to sign "
     "in again, and your games stay installed. Quit Steam first.");
+
+// What the look for a running Steam client answers here: what the test says,
+// never the machine's own processes (a developer's Steam, another test's
+// stand-in).
+bool steamRuns = false;
+bool standInLook()
+{
+    return steamRuns;
+}
 
 // Input as the window system hands it over: queued, then taken by the event
 // loop one event at a time, so that a modal window shown meanwhile keeps it
@@ -110,13 +117,14 @@ void TestWindow::init()
     users = std::make_unique<QTemporaryDir>();
     QVERIFY(users->isValid());
     qputenv("USER", "alice");
+    steamRuns = false;
 }
 
 void TestWindow::form()
 {
     createRegistryFile();
     ModalAnswerer answerer;
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -163,7 +171,7 @@ void TestWindow::placement()
     QVERIFY(screen);
     // An 800 x 600 screen: both differences are odd and round down.
     QCOMPARE(screen->geometry().size(), QSize(800, 600));
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The frame's corner is placed, and the window keeps its content size.
@@ -227,7 +235,7 @@ void checkDrawn(TForm1 &window, const QSize &size)
 
 void TestWindow::picture()
 {
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // Whatever ratio the run is set up for, it is the one the window has.
@@ -251,7 +259,7 @@ void TestWindow::pictureFollowsRatio()
         screens.at(0) == QGuiApplication::primaryScreen() ? screens.at(1) : screens.at(0);
     QCOMPARE(side->devicePixelRatio(), 1.5);
 
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.devicePixelRatioF(), 1.0);
@@ -268,7 +276,7 @@ void TestWindow::pictureFollowsRatio()
 
 void TestWindow::focusAndTabOrder()
 {
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_COMPARE(QApplication::focusWidget(), window.ToggleBox1);
@@ -283,7 +291,7 @@ void TestWindow::accessibility()
     // Listening before the first window is built: Qt may describe the form
     // while it is being built, and keeps the first description it made.
     ScreenReader reader;
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // A screen reader meets a window, by its caption, not an unnamed filler.
@@ -339,7 +347,7 @@ void TestWindow::toggleAnnouncedBeforeMessage()
 {
     ScreenReader reader;
     QStringList &told = reader.told;
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     ModalAnswerer answerer;
@@ -369,7 +377,7 @@ void TestWindow::inputArrivingTogether()
 {
     QFETCH(QByteArray, how);
     createRegistryFile();
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_COMPARE(QApplication::focusWidget(), window.ToggleBox1);
@@ -452,7 +460,7 @@ void TestWindow::accessibilityActions()
     QFETCH(QByteArray, situation);
     QFETCH(bool, acts);
     createRegistryFile();
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_COMPARE(QApplication::focusWidget(), window.ToggleBox1);
@@ -520,7 +528,7 @@ void TestWindow::toggleRepairsBothWays()
     QFETCH(QByteArray, how);
     createRegistryFile();
     createRegistryFile(QStringLiteral("bob"));
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QSignalSpy flips(window.ToggleBox1, &QPushButton::toggled);
@@ -595,18 +603,9 @@ void TestWindow::messages()
     QFETCH(bool, folderInPlace);
     QFETCH(bool, steamRunning);
     QFETCH(QString, outcome);
-    QProcess steam;
-    if (steamRunning) {
+    if (steamRunning)
         createRegistryFile();
-        const QString client = users->path() + QStringLiteral("/steam_osx");
-        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), client));
-        steam.start(client, {QStringLiteral("60")});
-        QVERIFY(steam.waitForStarted());
-    }
-    const auto stopSteam = qScopeGuard([&] {
-        steam.kill();
-        steam.waitForFinished();
-    });
+    steamRuns = steamRunning;
     if (user == "-")
         qunsetenv("USER");
     else
@@ -614,7 +613,7 @@ void TestWindow::messages()
     if (folderInPlace)
         QVERIFY(QDir().mkpath(registryFile()));
 
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     ModalAnswerer answerer;
     window.ToggleBox1Change();
     QCOMPARE(answerer.seen.size(), 1);
@@ -634,7 +633,7 @@ void TestWindow::messages()
 
 void TestWindow::userIsReplaced()
 {
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     ModalAnswerer answerer;
     qputenv("USER", "alice");
     window.ToggleBox1Change();
@@ -661,7 +660,7 @@ void TestWindow::waysOut()
 {
     QFETCH(bool, pressed);
     QFETCH(QByteArray, how);
-    TForm1 window(nullptr, usersDir());
+    TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (pressed) {
