@@ -35,7 +35,7 @@ run: build
 test:
 	./scripts/install-deps build test
 	$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DBUILD_TESTING=ON"
-	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Formatting, shell scripts, Qt idioms, the macOS compile and the workflows.
 # Every C++ file, the tests' among them, is checked.

@@ -298,32 +298,37 @@ def assistive_technology():
 
 def steam_running():
     """While the Steam client runs, the file stays and the message says why;
-    once it has quit, the next change removes the file."""
+    once it has quit, the next change removes the file. Steam's other
+    processes, its IPC server and its web helper, are no client and keep
+    nothing from being removed."""
     write(TARGET)
-    client_dir = tempfile.mkdtemp()
-    client = os.path.join(client_dir, "steam_osx")
-    shutil.copy("/bin/sleep", client)
-    steam = subprocess.Popen([client, "60"])
-    try:
-        program = Program()
+    folder = tempfile.mkdtemp()
+    started = {}
+    for name in ("steam_osx", "ipcserver", "Steam Helper"):
+        shutil.copy("/bin/sleep", os.path.join(folder, name))
+        started[name] = subprocess.Popen([os.path.join(folder, name), "60"])
+    program = Program()
+
+    def change(expected, what):
         program.click(program.toggle)
         texts, buttons = program.message()
-        check(texts == [STEAM_RUNNING], "with Steam running, the message reads %r" % texts)
-        check(os.path.exists(TARGET), "the registry file is kept while Steam runs")
+        check(texts == [expected], what + ", the message reads %r" % texts)
         program.click(buttons[0])
         program.no_message()
-    finally:
-        steam.kill()
-        steam.wait()
-    program.click(program.toggle)
-    texts, buttons = program.message()
-    check(texts == [FIXED], "once Steam has quit, the next change reads %r" % texts)
+
+    change(STEAM_RUNNING, "with Steam running")
+    check(os.path.exists(TARGET), "the registry file is kept while Steam runs")
+    client = started.pop("steam_osx")
+    client.kill()
+    client.wait()
+    change(FIXED, "once Steam has quit, with its IPC server and web helper still running")
     check(not os.path.lexists(TARGET), "and the registry file is gone")
-    program.click(buttons[0])
-    program.no_message()
+    for helper in started.values():
+        helper.kill()
+        helper.wait()
     program.click(program.exit)
     program.ended("Exit after Steam quit")
-    shutil.rmtree(client_dir)
+    shutil.rmtree(folder)
 
 
 def close_button():
