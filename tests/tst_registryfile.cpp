@@ -259,7 +259,8 @@ void TestRegistryFile::repair()
         return;
 
     const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
-    const registryfile::Result result = registryfile::repair(user.toStdString(), usersDir, noClient);
+    const registryfile::Result result =
+        registryfile::repair(user.toStdString(), usersDir, noClient);
 
     QCOMPARE(result.outcome, outcome);
 #ifdef Q_OS_MACOS

@@ -134,8 +134,8 @@ void TestSteamClient::standInTable_data()
     QTest::newRow("client of this user") << QByteArray("steam_osx\n") << sleeping << true;
     QTest::newRow("client running on a core")
         << QByteArray("steam_osx\n") << statusFile("R (running)", me, me) << true;
-    QTest::newRow("client stopped") << QByteArray("steam_osx\n") << statusFile("T (stopped)", me, me)
-                                    << true;
+    QTest::newRow("client stopped")
+        << QByteArray("steam_osx\n") << statusFile("T (stopped)", me, me) << true;
     // The name: exactly the client's.
     QTest::newRow("longer name") << QByteArray("steam_osx_old\n") << sleeping << false;
     QTest::newRow("shorter name") << QByteArray("steam_os\n") << sleeping << false;
@@ -144,7 +144,8 @@ void TestSteamClient::standInTable_data()
     QTest::newRow("helper") << QByteArray("Steam Helper\n") << sleeping << false;
     QTest::newRow("ipcserver") << QByteArray("ipcserver\n") << sleeping << false;
     // The state: a process that has ended writes nothing more.
-    QTest::newRow("zombie") << QByteArray("steam_osx\n") << statusFile("Z (zombie)", me, me) << false;
+    QTest::newRow("zombie") << QByteArray("steam_osx\n") << statusFile("Z (zombie)", me, me)
+                            << false;
     QTest::newRow("dead") << QByteArray("steam_osx\n") << statusFile("X (dead)", me, me) << false;
     // The user: the real one, the first of the ids.
     QTest::newRow("client of another user")
@@ -157,8 +158,8 @@ void TestSteamClient::standInTable_data()
     QTest::newRow("no comm") << QByteArray() << sleeping << false;
     QTest::newRow("no status") << QByteArray("steam_osx\n") << QByteArray() << false;
     QTest::newRow("comm unreadable") << QByteArray("<folder>") << sleeping << false;
-    QTest::newRow("status unreadable") << QByteArray("steam_osx\n") << QByteArray("<folder>")
-                                       << false;
+    QTest::newRow("status unreadable")
+        << QByteArray("steam_osx\n") << QByteArray("<folder>") << false;
     QTest::newRow("comm empty") << QByteArray("") << sleeping << false;
     QTest::newRow("comm cut short") << QByteArray("steam_osx") << sleeping << false;
     QTest::newRow("comm without its newline") << QByteArray("steam_osx!") << sleeping << false;
