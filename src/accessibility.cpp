@@ -96,18 +96,9 @@ QAccessibleInterface *accessibleForm(const QString &className, QObject *object)
     return nullptr;
 }
 
-// Qt may describe the form to screen readers while the form is still being
-// built, and keeps the first description it made; so the factory is in place
-// from the moment the application object exists.
-void installAccessibleForm()
+} // namespace
+
+void installAccessibility()
 {
     QAccessible::installFactory(accessibleForm);
 }
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(installAccessibleForm)
-
-// The buttons' meta-objects in this file's object: the form refers to them, so
-// a static link keeps this file, and with it the factory's installation.
-#include "moc_accessibility.cpp"

@@ -8,6 +8,12 @@
 
 #include <QPushButton>
 
+// Gives Qt the program's accessible interfaces. Qt may describe the form to
+// screen readers while it is still being built, and keeps the first
+// description it made; so this comes after the application object and
+// before the window.
+void installAccessibility();
+
 // Classes of their own, so that assistive technologies reach the buttons
 // through the program's own accessible interface: an action on them acts as a
 // click does, from the event loop, and not past a modal message.

@@ -8,48 +8,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QSocketNotifier>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <exception>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-namespace {
-
-// A signal handler may only do async-signal-safe things, so it writes one
-// byte into a socket that the event loop watches.
-int quitPipe[2] = {-1, -1};
-
-void onQuitSignal(int)
-{
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = ::write(quitPipe[1], &byte, 1);
-    errno = saved;
-}
-
-// Flags set one by one: macOS has no SOCK_CLOEXEC or SOCK_NONBLOCK.
-bool openQuitPipe()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0)
-        return false;
-    for (const int fd : quitPipe) {
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags == -1 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == -1 ||
-            ::fcntl(fd, F_SETFD, FD_CLOEXEC) == -1) {
-            ::close(quitPipe[0]);
-            ::close(quitPipe[1]);
-            quitPipe[0] = quitPipe[1] = -1;
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -69,36 +29,6 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
         setWindowIcon(QIcon(icon));
 #endif
     }
-
-    if (!openQuitPipe())
-        return;
-    quitRequests = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, this);
-    connect(quitRequests, &QSocketNotifier::activated, this, [] {
-        char buffer[16];
-        while (::read(quitPipe[0], buffer, sizeof buffer) > 0) {
-        }
-        // A quit request from the system ends the program like "Exit" does.
-        QCoreApplication::exit(0);
-    });
-    struct sigaction action = {};
-    action.sa_handler = onQuitSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
-}
-
-Application::~Application()
-{
-    if (!quitRequests)
-        return;
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
-    ::close(quitPipe[0]);
-    ::close(quitPipe[1]);
-    quitPipe[0] = quitPipe[1] = -1;
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -1,21 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Quillmark developers
 // SPDX-License-Identifier: MIT
 //
-// The application object: its name and icon, the program's ways out besides
-// the window, and what happens when a handler lets an exception escape.
+// The application object: its name and icon, and what happens when a
+// handler lets an exception escape.
 #pragma once
 
 #include <QApplication>
 #include <QPixmap>
-
-class QSocketNotifier;
 
 class Application : public QApplication {
     Q_OBJECT
 
 public:
     Application(int &argc, char **argv);
-    ~Application() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -27,6 +24,4 @@ public:
 
 private:
     void showError(const QString &message);
-
-    QSocketNotifier *quitRequests = nullptr;
 };

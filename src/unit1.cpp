@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -75,13 +76,16 @@ void TForm1::choosePicture()
 
 bool TForm1::event(QEvent *event)
 {
-    // Moved to a screen of another ratio, or the ratio of its own changed.
-    if (event->type() == QEvent::ScreenChangeInternal
+    // The ratio changed, on the same screen or with another one.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        || event->type() == QEvent::DevicePixelRatioChange
-#endif
-    )
+    if (event->type() == QEvent::DevicePixelRatioChange)
         choosePicture();
+#else
+    // Before Qt 6.6 nothing public tells of a change of ratio on the same
+    // screen; Qt's internal event for a change of screen comes with one.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        choosePicture();
+#endif
     return QWidget::event(event);
 }
 
@@ -99,6 +103,11 @@ void TForm1::setVisible(bool visible)
         move((full.width() - width()) / 2, (full.height() - height()) / 2);
     }
     QWidget::setVisible(visible);
+    // Moved to a screen of another ratio. The native window exists from the
+    // first show on.
+    if (QWindow *native = windowHandle())
+        connect(native, &QWindow::screenChanged, this, &TForm1::choosePicture,
+                Qt::UniqueConnection);
 }
 
 void TForm1::Button1Click()

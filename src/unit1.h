@@ -22,6 +22,8 @@ class TForm1;
 extern std::string USER;
 extern std::string FILENAME;
 
+// The form and its parts carry the names a form designer gives them: the
+// class TForm1, its instance Form1, and ToggleBox1, Button1 and Image1.
 class TForm1 : public QWidget {
     Q_OBJECT
 

@@ -5,17 +5,62 @@
 // requests from the system.
 #include "application.h"
 #include "modalanswerer.h"
+#include "quitsignals.h"
+#include "unit1.h"
 
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 // Set in a copy of this program that throws from a handler and answers the
 // alert with the button named here.
 const char kChildEnv[] = "QUILLMARK_ALERT_CHILD";
+
+// Set in a copy of this program that has no descriptor left when it sets up
+// its quit signals, then leaves its window the way named here.
+const char kNoDescriptorsEnv[] = "QUILLMARK_NO_DESCRIPTORS_CHILD";
+
+int runWithoutDescriptors(const QByteArray &way)
+{
+    // Every descriptor taken, below a limit lowered for a few to do.
+    rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 98;
+    const rlimit saved = limit;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+    std::vector<int> taken;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return 98;
+    for (int fd; (fd = ::dup(STDIN_FILENO)) >= 0;)
+        taken.push_back(fd);
+    if (errno != EMFILE)
+        return 98;
+    const QuitSignals quitSignals;
+    for (const int fd : taken)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+
+    TForm1 window;
+    window.show();
+    QTimer::singleShot(0, &window, [&] {
+        if (way == "exit")
+            window.Button1->click();
+        else if (way == "close")
+            window.close();
+        else
+            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+    });
+    return QApplication::exec();
+}
 
 int runChild(const QByteArray &answer)
 {
@@ -41,6 +86,8 @@ private slots:
     void cancelKillsWithFailure();
     void quitSignals_data();
     void quitSignals();
+    void quitSignalsFailedAloud_data();
+    void quitSignalsFailedAloud();
 };
 
 void TestApplication::names()
@@ -160,9 +207,43 @@ void TestApplication::quitSignals()
     QCOMPARE(QApplication::exec(), 0);
 }
 
+void TestApplication::quitSignalsFailedAloud_data()
+{
+    QTest::addColumn<QByteArray>("way");
+    QTest::newRow("Exit") << QByteArray("exit");
+    QTest::newRow("close button") << QByteArray("close");
+    QTest::newRow("quit request from the system") << QByteArray("quit");
+}
+
+// Without the socket the signals need, the program says which call failed and
+// why, in one line, and goes on: every way out still ends it with 0.
+void TestApplication::quitSignalsFailedAloud()
+{
+    QFETCH(QByteArray, way);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kNoDescriptorsEnv, way);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    // Qt's own warnings aside.
+    QStringList said;
+    for (const QByteArray &line : child.readAllStandardError().split('\n'))
+        if (line.startsWith("Quillmark:"))
+            said << QString::fromLocal8Bit(line);
+    QCOMPARE(said, QStringList{QStringLiteral("Quillmark: socketpair failed: %1; SIGTERM, SIGINT "
+                                              "and SIGHUP will kill the program")
+                                   .arg(QString::fromLocal8Bit(std::strerror(EMFILE)))});
+}
+
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
+    if (qEnvironmentVariableIsSet(kNoDescriptorsEnv))
+        return runWithoutDescriptors(qgetenv(kNoDescriptorsEnv));
+    const QuitSignals quitSignals;
     if (qEnvironmentVariableIsSet(kChildEnv))
         return runChild(qgetenv(kChildEnv));
     TestApplication test;

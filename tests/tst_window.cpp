@@ -3,6 +3,7 @@
 //
 // The main window, offscreen: its form, placement, focus, the toggle's
 // repair with its message, and the ways out through the window.
+#include "accessibility.h"
 #include "modalanswerer.h"
 #include "screenreader.h"
 #include "unit1.h"
@@ -65,6 +66,8 @@ class TestWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does, before it builds its window.
+    void initTestCase() { installAccessibility(); }
     void init();
     // First, while this process has built no window yet.
     void accessibility();
