@@ -82,7 +82,7 @@ bool TForm1::event(QEvent *event)
         choosePicture();
 #else
     // Before Qt 6.6 nothing public tells of a change of ratio on the same
-    // screen; Qt's internal event for a change of screen comes with one.
+    // screen; Qt sends its internal screen-change event for it.
     if (event->type() == QEvent::ScreenChangeInternal)
         choosePicture();
 #endif

@@ -23,7 +23,8 @@ extern std::string USER;
 extern std::string FILENAME;
 
 // The form and its parts carry the names a form designer gives them: the
-// class TForm1, its instance Form1, and ToggleBox1, Button1 and Image1.
+// class TForm1, its instance Form1, ToggleBox1, Button1 and Image1, and the
+// buttons' classes TToggleBox and TButton.
 class TForm1 : public QWidget {
     Q_OBJECT
 

@@ -62,6 +62,15 @@ int runWithoutDescriptors(const QByteArray &way)
     return QApplication::exec();
 }
 
+// A copy of this program, told by the variable what to do.
+void startCopy(QProcess &child, const char *variable, const QByteArray &value)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+}
+
 int runChild(const QByteArray &answer)
 {
     ModalAnswerer answerer(answer == "cancel" ? QMessageBox::Cancel : QMessageBox::Ok);
@@ -172,10 +181,7 @@ void TestApplication::cancelKillsWithFailure()
 {
     for (const QByteArray answer : {"ok", "cancel"}) {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kChildEnv, answer);
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
+        startCopy(child, kChildEnv, answer);
         QVERIFY(child.waitForFinished(20000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         // OK goes back to the loop, which then ends normally; Cancel ends
@@ -221,10 +227,7 @@ void TestApplication::quitSignalsFailedAloud()
 {
     QFETCH(QByteArray, way);
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kNoDescriptorsEnv, way);
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    startCopy(child, kNoDescriptorsEnv, way);
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
