@@ -3,6 +3,8 @@
 
 #include "accessibility.h"
 
+#include "picture.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -83,6 +85,25 @@ private:
     QPushButton *button() const { return static_cast<QPushButton *>(widget()); }
 };
 
+// The picture, as screen readers met it when it was a label showing an image.
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit AccessiblePicture(QWidget *picture) : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override { return TImage::kSize; }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
 QAccessibleInterface *accessibleForm(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -93,6 +114,8 @@ QAccessibleInterface *accessibleForm(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("TToggleBox") || className == QLatin1String("TButton"))
         return new AccessibleButton(static_cast<QPushButton *>(object));
+    if (className == QLatin1String("TImage"))
+        return new AccessiblePicture(static_cast<QWidget *>(object));
     return nullptr;
 }
 

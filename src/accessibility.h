@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // What assistive technologies reach of the window: the two button classes
-// the form promotes, and the accessible interfaces Qt is given for them and
-// for the window's frame.
+// the form promotes, and the accessible interfaces Qt is given for them, for
+// the picture and for the window's frame.
 #pragma once
 
 #include <QPushButton>

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
 #include <cstdlib>
 #include <exception>
 
@@ -19,16 +17,14 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // Lets Wayland compositors and docks match the window with its desktop entry.
     setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
 
-    // Without its icon the program still runs, with the system's own.
+#ifndef Q_OS_MACOS
+    // Without its icon the program still runs, with the system's own. On
+    // macOS the Dock shows the bundle's icon, drawn at every size it needs;
+    // setting one here would replace it with this picture scaled up.
     const QString icon = QStringLiteral(":/quillmark.ico");
-    if (QFile::exists(icon)) {
-#ifdef Q_OS_MACOS
-        // The Dock draws its tile square and would squeeze the picture.
-        setWindowIcon(QIcon(squared(QPixmap(icon))));
-#else
+    if (QFile::exists(icon))
         setWindowIcon(QIcon(icon));
 #endif
-    }
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)
@@ -50,16 +46,6 @@ QString Application::errorText(const QString &message)
         text += QLatin1Char('.');
     return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption."
                                  "\nPress Cancel to kill the program.");
-}
-
-QPixmap Application::squared(const QPixmap &picture)
-{
-    const int side = qMax(picture.width(), picture.height());
-    QPixmap square(side, side);
-    square.fill(Qt::transparent);
-    QPainter painter(&square);
-    painter.drawPixmap((side - picture.width()) / 2, (side - picture.height()) / 2, picture);
-    return square;
 }
 
 void Application::showError(const QString &message)

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QPixmap>
 
 class Application : public QApplication {
     Q_OBJECT
@@ -18,9 +17,6 @@ public:
 
     // The alert's text for an exception with the given message.
     static QString errorText(const QString &message);
-
-    // The picture centred on a transparent square, for icons drawn square.
-    static QPixmap squared(const QPixmap &picture);
 
 private:
     void showError(const QString &message);

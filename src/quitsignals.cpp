@@ -87,7 +87,14 @@ QuitSignals::QuitSignals()
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (size_t i = 0; i < std::size(kSignals); ++i) {
-        installed[i] = ::sigaction(kSignals[i], &action, &previous[i]) == 0;
+        // One ignored at start (nohup, a script's background job) stays so.
+        if (::sigaction(kSignals[i], nullptr, &previous[i]) != 0) {
+            sayFailed("sigaction");
+            continue;
+        }
+        if (previous[i].sa_handler == SIG_IGN)
+            continue;
+        installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
         if (!installed[i])
             sayFailed("sigaction");
     }

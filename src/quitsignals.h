@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // SIGTERM, SIGINT and SIGHUP end the event loop with status 0, as "Exit"
-// does, for as long as an object of this class lives.
+// does, for as long as an object of this class lives; those ignored when it
+// is made stay ignored.
 #pragma once
 
 #include <memory>

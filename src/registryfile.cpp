@@ -4,6 +4,7 @@
 #include "registryfile.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -40,12 +41,20 @@ Result removeFile(const std::string &path)
     return {Outcome::NotRemoved, path, error};
 }
 
+uid_t clientUser(std::string_view user, std::string_view usersDir)
+{
+    std::string folder;
+    folder.append(usersDir).append(user);
+    struct stat info = {};
+    return ::stat(folder.c_str(), &info) == 0 ? info.st_uid : ::getuid();
+}
+
 Result repair(std::string_view user, std::string_view usersDir, ClientCheck clientRunning)
 {
     std::string path = pathFor(user, usersDir);
     if (!namesUserFolder(user))
         return {Outcome::UnusableUser, std::move(path)};
-    if (clientRunning())
+    if (clientRunning(clientUser(user, usersDir)))
         return {Outcome::ClientRunning, std::move(path)};
     return removeFile(path);
 }

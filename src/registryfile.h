@@ -42,13 +42,19 @@ bool namesUserFolder(std::string_view user);
 // that nothing but that one directory entry can ever be removed.
 Result removeFile(const std::string &path);
 
-// Whether a Steam client of this user runs. The program asks the system;
-// tests give their own answer, so that no other process decides theirs.
-using ClientCheck = bool (*)();
+// Whether a Steam client of the given user runs. The program asks the
+// system; tests give their own answer, so that no other process decides theirs.
+using ClientCheck = bool (*)(uid_t user);
+
+// Whose Steam client would write the file again: the owner of the folder
+// usersDir + user, which holds it, or this process's real user where there is
+// no such folder (and so no file either).
+uid_t clientUser(std::string_view user, std::string_view usersDir = kUsersDir);
 
 // The whole repair for one user: rejects an unusable name before any file
-// call, leaves the file to a running Steam client (which would only write it
-// again when it quits), otherwise removes pathFor(user, usersDir).
+// call, leaves the file to a running Steam client of clientUser() (which
+// would only write it again when it quits), otherwise removes
+// pathFor(user, usersDir).
 Result repair(std::string_view user, std::string_view usersDir = kUsersDir,
               ClientCheck clientRunning = steamclient::running);
 

@@ -71,12 +71,11 @@ bool isClientOf(int table, const char *pid, uid_t user)
 
 } // namespace
 
-bool running(const std::string &procDir)
+bool running(const std::string &procDir, uid_t user)
 {
     DIR *table = ::opendir(procDir.c_str());
     if (!table)
         return false;
-    const uid_t user = ::getuid();
     bool found = false;
     // A process that ends meanwhile takes its files with it; it is skipped.
     while (const dirent *entry = ::readdir(table)) {
@@ -91,14 +90,14 @@ bool running(const std::string &procDir)
     return found;
 }
 
-bool running()
+bool running(uid_t user)
 {
-    return running("/proc");
+    return running("/proc", user);
 }
 #elif defined(__APPLE__)
-bool running()
+bool running(uid_t user)
 {
-    int query[] = {CTL_KERN, KERN_PROC, KERN_PROC_RUID, static_cast<int>(::getuid())};
+    int query[] = {CTL_KERN, KERN_PROC, KERN_PROC_RUID, static_cast<int>(user)};
     std::vector<kinfo_proc> table;
     // The table may grow between asking its size and reading it.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -124,7 +123,7 @@ bool running()
     return false;
 }
 #else
-bool running()
+bool running(uid_t)
 {
     return false;
 }

@@ -3,15 +3,12 @@
 
 #include "unit1.h"
 
+#include "picture.h"
 #include "ui_unit1.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QImage>
-#include <QMessageBox>
-#include <QPixmap>
 #include <QScreen>
-#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -30,7 +27,6 @@ TForm1::TForm1(QWidget *parent, std::string usersDir, registryfile::ClientCheck 
 
     // The form creates the picture after the buttons; keep it underneath them.
     Image1->lower();
-    choosePicture();
 
     // Direct: the repair and its modal message run inside the change, so
     // input that arrives meanwhile goes to the message, not to the window.
@@ -51,63 +47,20 @@ TForm1::~TForm1()
     delete ui;
 }
 
-void TForm1::choosePicture()
-{
-    // Above ratio 1, drawn from a rendering at least as dense as the display
-    // (where there is one), scaled smoothly to the display's own pixels. The
-    // form's own picture serves ratio 1; nothing is redone for the same ratio.
-    const qreal ratio = qMax(devicePixelRatioF(), qreal(1));
-    if (qFuzzyCompare(Image1->pixmap().devicePixelRatio(), ratio))
-        return;
-    if (ratio == 1) {
-        Image1->setPixmap(QPixmap(QStringLiteral(":/picture.jpg")));
-        return;
-    }
-    const QImage dense(ratio <= 2 ? QStringLiteral(":/picture@2x.jpg")
-                                  : QStringLiteral(":/picture@4x.jpg"));
-    const QSize pixels(qRound(200 * ratio), qRound(150 * ratio));
-    QPixmap picture =
-        QPixmap::fromImage(dense.size() == pixels ? dense
-                                                  : dense.scaled(pixels, Qt::IgnoreAspectRatio,
-                                                                 Qt::SmoothTransformation));
-    picture.setDevicePixelRatio(ratio);
-    Image1->setPixmap(picture);
-}
-
-bool TForm1::event(QEvent *event)
-{
-    // The ratio changed, on the same screen or with another one.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    if (event->type() == QEvent::DevicePixelRatioChange)
-        choosePicture();
-#else
-    // Before Qt 6.6 nothing public tells of a change of ratio on the same
-    // screen; Qt sends its internal screen-change event for it.
-    if (event->type() == QEvent::ScreenChangeInternal)
-        choosePicture();
-#endif
-    return QWidget::event(event);
-}
-
 void TForm1::setVisible(bool visible)
 {
-    // Centre on the primary screen's full area each time the window is
-    // shown, before it reaches the screen; the stored position is never used.
-    // Moving before the native window exists makes the window manager place
-    // the frame's corner there, not the client area's. A Wayland compositor
-    // places windows itself, and is left to do so.
+    // Centred on the primary screen's full area, wherever that screen lies,
+    // each time the window is shown, before it reaches the screen; the stored
+    // position is never used. Moving before the native window exists makes
+    // the window manager place the frame's corner there, not the client
+    // area's. A Wayland compositor places windows itself, and is left to.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const bool placeable = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (visible && !isVisible() && screen && placeable) {
-        const QSize full = screen->geometry().size();
-        move((full.width() - width()) / 2, (full.height() - height()) / 2);
+        const QRect full = screen->geometry();
+        move(full.x() + (full.width() - width()) / 2, full.y() + (full.height() - height()) / 2);
     }
     QWidget::setVisible(visible);
-    // Moved to a screen of another ratio. The native window exists from the
-    // first show on.
-    if (QWindow *native = windowHandle())
-        connect(native, &QWindow::screenChanged, this, &TForm1::choosePicture,
-                Qt::UniqueConnection);
 }
 
 void TForm1::Button1Click()
@@ -128,7 +81,18 @@ void TForm1::ToggleBox1Change()
     USER = value ? value : "";
     const registryfile::Result result = registryfile::repair(USER, m_usersDir, m_clientRunning);
     FILENAME = result.path;
-    QMessageBox::information(this, QString(), messageFor(result));
+    // Plain text: the path shows exactly as built, whatever the name holds.
+    QMessageBox box(iconFor(result.outcome), QString(), messageFor(result), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QMessageBox::Icon TForm1::iconFor(registryfile::Outcome outcome)
+{
+    using registryfile::Outcome;
+    return outcome == Outcome::Removed || outcome == Outcome::NothingToFix
+               ? QMessageBox::Information
+               : QMessageBox::Warning;
 }
 
 QString TForm1::messageFor(const registryfile::Result &result)

@@ -1,21 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Quillmark developers
 // SPDX-License-Identifier: MIT
 //
-// The main window: its form, its placement and picture, the "Exit" handler
-// and the repair handler.
+// The main window: its form, its placement, the "Exit" handler and the
+// repair handler.
 #pragma once
 
 #include "registryfile.h"
 
+#include <QMessageBox>
 #include <QWidget>
 #include <string>
 
-class QLabel;
-class QPushButton;
+class TImage;
 
+QT_BEGIN_NAMESPACE
+class QPushButton;
 namespace Ui {
 class TForm1;
 }
+QT_END_NAMESPACE
 
 // The user name read for the most recent repair, and the path that repair
 // built; both are raw bytes, exactly as the system hands them over.
@@ -23,8 +26,8 @@ extern std::string USER;
 extern std::string FILENAME;
 
 // The form and its parts carry the names a form designer gives them: the
-// class TForm1, its instance Form1, ToggleBox1, Button1 and Image1, and the
-// buttons' classes TToggleBox and TButton.
+// class TForm1, its instance Form1, ToggleBox1, Button1 and Image1, and
+// their classes TToggleBox, TButton and TImage.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -36,11 +39,13 @@ public:
                     registryfile::ClientCheck clientRunning = steamclient::running);
     ~TForm1() override;
 
-    // The text shown after a repair: the path, then what became of it.
+    // The text shown after a repair: the path, then what became of it; and
+    // the message's icon, a warning where the file may still be there.
     static QString messageFor(const registryfile::Result &result);
+    static QMessageBox::Icon iconFor(registryfile::Outcome outcome);
 
     QPushButton *Button1;
-    QLabel *Image1;
+    TImage *Image1;
     QPushButton *ToggleBox1;
 
 public slots:
@@ -49,12 +54,7 @@ public slots:
 
     void setVisible(bool visible) override;
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    void choosePicture();
-
     Ui::TForm1 *ui;
     std::string m_usersDir;
     registryfile::ClientCheck m_clientRunning;

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -21,6 +23,7 @@ public:
         QString informativeText;
         QMessageBox::Icon icon;
         QStringList buttons;
+        QString heard; // the text as a screen reader reads it out
     };
 
     explicit ModalAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok) : press(button)
@@ -43,7 +46,10 @@ private:
         if (!box || !box->isVisible() || box == read || (ready && !ready()))
             return;
         read = box;
-        Seen message{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}};
+        Seen message{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, {}};
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            if (QAccessibleInterface *text = QAccessible::queryAccessibleInterface(label))
+                message.heard = text->text(QAccessible::Name);
         for (QAbstractButton *button : box->buttons())
             message.buttons << button->text().remove(QLatin1Char('&'));
         seen << message;

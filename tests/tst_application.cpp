@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTest>
 #include <algorithm>
 #include <cerrno>
@@ -63,12 +64,35 @@ int runWithoutDescriptors(const QByteArray &way)
     return QApplication::exec();
 }
 
+// Set in a copy of this program started with the named signal ignored: it
+// answers each line on its standard input with one on its output.
+const char kIgnoredEnv[] = "QUILLMARK_IGNORED_CHILD";
+
+int runEcho()
+{
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&input] {
+        char line[64];
+        const ssize_t got = ::read(STDIN_FILENO, line, sizeof line);
+        if (got <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::exit(3);
+            return;
+        }
+        [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, "pong\n", 5);
+    });
+    return QApplication::exec();
+}
+
 // A copy of this program, told by the variable what to do.
-void startCopy(QProcess &child, const char *variable, const QByteArray &value)
+void startCopy(QProcess &child, const char *variable, const QByteArray &value, int ignored = 0)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
     child.setProcessEnvironment(env);
+    // As nohup, or a shell for its background jobs, starts a program.
+    if (ignored)
+        child.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
     child.start(QCoreApplication::applicationFilePath(), {});
 }
 
@@ -89,7 +113,6 @@ class TestApplication : public QObject {
 private slots:
     void names();
     void iconLoaded();
-    void squaredKeepsThePicture();
     void errorText_data();
     void errorText();
     void exceptionShowsAlertAndOkGoesOn();
@@ -98,6 +121,8 @@ private slots:
     void quitSignals();
     void quitSignalsFailedAloud_data();
     void quitSignalsFailedAloud();
+    void ignoredSignalsStayIgnored_data();
+    void ignoredSignalsStayIgnored();
 };
 
 void TestApplication::names()
@@ -111,25 +136,11 @@ void TestApplication::names()
 void TestApplication::iconLoaded()
 {
 #ifdef Q_OS_MACOS
-    // The Dock's square tile: the picture padded, not squeezed.
-    QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(200, 200)});
+    // The Dock keeps the bundle's own icon.
+    QVERIFY(QApplication::windowIcon().isNull());
 #else
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(200, 150)});
 #endif
-}
-
-void TestApplication::squaredKeepsThePicture()
-{
-    const QImage picture(QStringLiteral(":/quillmark.ico"));
-    QCOMPARE(picture.size(), QSize(200, 150));
-    const QImage square = Application::squared(QPixmap::fromImage(picture))
-                              .toImage()
-                              .convertToFormat(QImage::Format_ARGB32);
-    QCOMPARE(square.size(), QSize(200, 200));
-    // Unscaled and centred, with clear bands above and below.
-    QCOMPARE(square.copy(0, 25, 200, 150), picture.convertToFormat(QImage::Format_ARGB32));
-    for (const QPoint p : {QPoint(0, 0), QPoint(199, 24), QPoint(100, 175), QPoint(199, 199)})
-        QCOMPARE(qAlpha(square.pixel(p)), 0);
 }
 
 void TestApplication::errorText_data()
@@ -242,6 +253,39 @@ void TestApplication::quitSignalsFailedAloud()
                                    .arg(QString::fromLocal8Bit(std::strerror(EMFILE)))});
 }
 
+void TestApplication::ignoredSignalsStayIgnored_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGHUP, after nohup") << SIGHUP;
+    QTest::newRow("SIGINT, in a script's background job") << SIGINT;
+}
+
+// A signal the program was started with ignored stays ignored: the copy
+// still answers after it; SIGTERM still ends it with 0.
+void TestApplication::ignoredSignalsStayIgnored()
+{
+    QFETCH(int, signal);
+    QProcess child;
+    startCopy(child, kIgnoredEnv, "1", signal);
+    QVERIFY(child.waitForStarted(20000));
+    const auto answers = [&child] {
+        child.write("ping\n");
+        return child.waitForReadyRead(20000) && child.readLine() == "pong\n";
+    };
+    // Its loop runs, with the quit signals set up before it.
+    QVERIFY(answers());
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), signal), 0);
+    // Two answers after it: a quit it had set off would end the loop that
+    // read the first, so the second would never come.
+    QVERIFY(answers());
+    QVERIFY(answers());
+    QCOMPARE(child.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGTERM), 0);
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
@@ -250,6 +294,8 @@ int main(int argc, char *argv[])
     const QuitSignals quitSignals;
     if (qEnvironmentVariableIsSet(kChildEnv))
         return runChild(qgetenv(kChildEnv));
+    if (qEnvironmentVariableIsSet(kIgnoredEnv))
+        return runEcho();
     TestApplication test;
     // QtTest's own handlers for fatal signals would stand in front of the
     // program's quit signals, which are under test here.

@@ -58,12 +58,21 @@ void build(const QString &root, const QStringList &entries)
 
 // What the look for a running Steam client answers here: never the
 // machine's own processes (a developer's Steam, another test's stand-in).
-bool noClient()
+bool noClient(uid_t)
 {
     return false;
 }
-bool clientRuns()
+bool clientRuns(uid_t)
 {
+    return true;
+}
+// Answers that a client runs, for whichever user it was asked about last.
+uid_t askedAbout = 0;
+int asked = 0;
+bool clientRunsAsked(uid_t user)
+{
+    askedAbout = user;
+    ++asked;
     return true;
 }
 
@@ -135,6 +144,8 @@ private slots:
     void refused();
     void clientRunning_data();
     void clientRunning();
+    void clientOfFolderOwner_data();
+    void clientOfFolderOwner();
 };
 
 void TestRegistryFile::pathFor_data()
@@ -376,6 +387,50 @@ void TestRegistryFile::clientRunning()
     result = registryfile::repair("alice", usersDir, noClient);
     QCOMPARE(result.outcome, Outcome::Removed);
     QVERIFY(!exists(root.filePath(target)));
+}
+
+void TestRegistryFile::clientOfFolderOwner_data()
+{
+    QTest::addColumn<QString>("folder"); // "mine", "another's", "none"
+    QTest::newRow("folder of this user") << QStringLiteral("mine");
+    QTest::newRow("folder of another user") << QStringLiteral("another's");
+    QTest::newRow("no such folder") << QStringLiteral("none");
+}
+
+// The client that would write the file again is the one of the user whose
+// folder holds it, not necessarily the one running the repair (root after su
+// without -, say); with no folder there is no file, and this user is asked.
+void TestRegistryFile::clientOfFolderOwner()
+{
+    QFETCH(QString, folder);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString users = root.path() + "/Users";
+    const QString alice = users + "/alice";
+    QVERIFY(QDir().mkpath(users));
+    uid_t owner = ::getuid();
+    if (folder == "mine") {
+        build(root.path(), {"f:Users/alice" + QString::fromLatin1(kFileInHome)});
+    } else if (folder == "another's") {
+        // Root hands a folder to nobody; anyone else links to one of root's.
+        if (::getuid() == 0) {
+            QVERIFY(QDir().mkpath(alice));
+            QCOMPARE(::chown(QFile::encodeName(alice).constData(), 65534, 65534), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/"), alice));
+        }
+        owner = QFileInfo(alice).ownerId();
+        QVERIFY(owner != ::getuid());
+    }
+    const std::string usersDir = QFile::encodeName(users + '/').toStdString();
+
+    asked = 0;
+    const registryfile::Result result = registryfile::repair("alice", usersDir, clientRunsAsked);
+    QCOMPARE(asked, 1);
+    QCOMPARE(askedAbout, owner);
+    QCOMPARE(result.outcome, Outcome::ClientRunning);
+    if (folder == "mine")
+        QVERIFY(exists(alice + QString::fromLatin1(kFileInHome)));
 }
 
 QTEST_GUILESS_MAIN(TestRegistryFile)

@@ -21,7 +21,7 @@ constexpr int kRepairs = 1000;
 
 // No process of the machine's (a developer's Steam, another test's stand-in)
 // decides what a repair here does.
-bool noClient()
+bool noClient(uid_t)
 {
     return false;
 }
@@ -118,6 +118,8 @@ void TestSoak::windowHandler()
     }
     QCOMPARE(window.ToggleBox1->isChecked(), kRepairs % 2 == 1);
     QCOMPARE(snapshot(root->path(), target), before);
+    // Each message went with its repair.
+    QCOMPARE(window.findChildren<QMessageBox *>().size(), 0);
 }
 
 QTEST_MAIN(TestSoak)

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,12 @@ private:
 };
 
 #ifdef __linux__
+// Any user but this one; for root, nobody.
+uid_t otherUser()
+{
+    return ::getuid() == 0 ? 65534 : 0;
+}
+
 // A status file as the kernel writes it, cut down to what matters.
 QByteArray statusFile(const char *state, uid_t real, uid_t effective)
 {
@@ -117,6 +124,7 @@ private slots:
     void standInTable();
     void realProcess_data();
     void realProcess();
+    void noDescriptorKept();
 };
 
 void TestSteamClient::standInTable_data()
@@ -125,51 +133,59 @@ void TestSteamClient::standInTable_data()
     QTest::addColumn<QByteArray>("comm");
     QTest::addColumn<QByteArray>("status");
     QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("askOther"); // about the other user, not this one
 
     const uid_t me = ::getuid();
-    // Any other user; for root, nobody.
-    const uid_t other = me == 0 ? 65534 : 0;
+    const uid_t other = otherUser();
     const QByteArray sleeping = statusFile("S (sleeping)", me, me);
 
-    QTest::newRow("client of this user") << QByteArray("steam_osx\n") << sleeping << true;
+    QTest::newRow("client of this user") << QByteArray("steam_osx\n") << sleeping << true << false;
     QTest::newRow("client running on a core")
-        << QByteArray("steam_osx\n") << statusFile("R (running)", me, me) << true;
+        << QByteArray("steam_osx\n") << statusFile("R (running)", me, me) << true << false;
     QTest::newRow("client stopped")
-        << QByteArray("steam_osx\n") << statusFile("T (stopped)", me, me) << true;
+        << QByteArray("steam_osx\n") << statusFile("T (stopped)", me, me) << true << false;
     // The name: exactly the client's.
-    QTest::newRow("longer name") << QByteArray("steam_osx_old\n") << sleeping << false;
-    QTest::newRow("shorter name") << QByteArray("steam_os\n") << sleeping << false;
-    QTest::newRow("other case") << QByteArray("Steam_osx\n") << sleeping << false;
-    QTest::newRow("trailing blank") << QByteArray("steam_osx \n") << sleeping << false;
-    QTest::newRow("helper") << QByteArray("Steam Helper\n") << sleeping << false;
-    QTest::newRow("ipcserver") << QByteArray("ipcserver\n") << sleeping << false;
+    QTest::newRow("longer name") << QByteArray("steam_osx_old\n") << sleeping << false << false;
+    QTest::newRow("shorter name") << QByteArray("steam_os\n") << sleeping << false << false;
+    QTest::newRow("other case") << QByteArray("Steam_osx\n") << sleeping << false << false;
+    QTest::newRow("trailing blank") << QByteArray("steam_osx \n") << sleeping << false << false;
+    QTest::newRow("helper") << QByteArray("Steam Helper\n") << sleeping << false << false;
+    QTest::newRow("ipcserver") << QByteArray("ipcserver\n") << sleeping << false << false;
     // The state: a process that has ended writes nothing more.
     QTest::newRow("zombie") << QByteArray("steam_osx\n") << statusFile("Z (zombie)", me, me)
-                            << false;
-    QTest::newRow("dead") << QByteArray("steam_osx\n") << statusFile("X (dead)", me, me) << false;
+                            << false << false;
+    QTest::newRow("dead") << QByteArray("steam_osx\n") << statusFile("X (dead)", me, me) << false
+                          << false;
     // The user: the real one, the first of the ids.
     QTest::newRow("client of another user")
-        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", other, other) << false;
+        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", other, other) << false << false;
     QTest::newRow("another user's, run as this user")
-        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", other, me) << false;
+        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", other, me) << false << false;
     QTest::newRow("this user's, run as another")
-        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", me, other) << true;
+        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", me, other) << true << false;
+    QTest::newRow("client of the user asked about")
+        << QByteArray("steam_osx\n") << statusFile("S (sleeping)", other, other) << true << true;
+    QTest::newRow("this user's, another asked about")
+        << QByteArray("steam_osx\n") << sleeping << false << true;
     // Files that cannot be read, or not whole: a process ending meanwhile.
-    QTest::newRow("no comm") << QByteArray() << sleeping << false;
-    QTest::newRow("no status") << QByteArray("steam_osx\n") << QByteArray() << false;
-    QTest::newRow("comm unreadable") << QByteArray("<folder>") << sleeping << false;
+    QTest::newRow("no comm") << QByteArray() << sleeping << false << false;
+    QTest::newRow("no status") << QByteArray("steam_osx\n") << QByteArray() << false << false;
+    QTest::newRow("comm unreadable") << QByteArray("<folder>") << sleeping << false << false;
     QTest::newRow("status unreadable")
-        << QByteArray("steam_osx\n") << QByteArray("<folder>") << false;
-    QTest::newRow("comm empty") << QByteArray("") << sleeping << false;
-    QTest::newRow("comm cut short") << QByteArray("steam_osx") << sleeping << false;
-    QTest::newRow("comm without its newline") << QByteArray("steam_osx!") << sleeping << false;
-    QTest::newRow("status empty") << QByteArray("steam_osx\n") << QByteArray("") << false;
+        << QByteArray("steam_osx\n") << QByteArray("<folder>") << false << false;
+    QTest::newRow("comm empty") << QByteArray("") << sleeping << false << false;
+    QTest::newRow("comm cut short") << QByteArray("steam_osx") << sleeping << false << false;
+    QTest::newRow("comm without its newline")
+        << QByteArray("steam_osx!") << sleeping << false << false;
+    QTest::newRow("status empty") << QByteArray("steam_osx\n") << QByteArray("") << false << false;
     QTest::newRow("status cut before the state")
-        << QByteArray("steam_osx\n") << QByteArray("Name:\tsteam_osx\nUmask:\t0022\n") << false;
+        << QByteArray("steam_osx\n") << QByteArray("Name:\tsteam_osx\nUmask:\t0022\n") << false
+        << false;
     QTest::newRow("status cut before the user")
-        << QByteArray("steam_osx\n") << sleeping.left(sleeping.indexOf("Uid:")) << false;
+        << QByteArray("steam_osx\n") << sleeping.left(sleeping.indexOf("Uid:")) << false << false;
     QTest::newRow("status cut inside the user")
-        << QByteArray("steam_osx\n") << sleeping.left(sleeping.indexOf("Uid:") + 5) << false;
+        << QByteArray("steam_osx\n") << sleeping.left(sleeping.indexOf("Uid:") + 5) << false
+        << false;
 #endif
 }
 
@@ -183,6 +199,7 @@ void TestSteamClient::standInTable()
     QFETCH(QByteArray, comm);
     QFETCH(QByteArray, status);
     QFETCH(bool, running);
+    QFETCH(bool, askOther);
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
@@ -194,10 +211,11 @@ void TestSteamClient::standInTable()
     // Not processes: the look passes them by, whatever they hold.
     QVERIFY(addProcess(table, QStringLiteral("self"), "steam_osx\n", sleeping));
     QVERIFY(addProcess(table, QStringLiteral("042"), "steam_osx\n", sleeping));
-    QCOMPARE(steamclient::running(QFile::encodeName(table).toStdString()), running);
+    const uid_t user = askOther ? otherUser() : ::getuid();
+    QCOMPARE(steamclient::running(QFile::encodeName(table).toStdString(), user), running);
 
     // Where the table cannot be read at all, the repair goes ahead.
-    QVERIFY(!steamclient::running(QFile::encodeName(root.path() + "/none").toStdString()));
+    QVERIFY(!steamclient::running(QFile::encodeName(root.path() + "/none").toStdString(), user));
 #endif
 }
 
@@ -215,7 +233,10 @@ void TestSteamClient::realProcess_data()
 // A real process of this user, as the system describes it. A client of this
 // user may already run (a developer's Steam, another test's stand-in), so the
 // machine's table is asked only what holds all the same: that it finds a
-// client once one is started, and, where none ran before, none after.
+// client once one is started, and, where none ran before, none after. So on a
+// Mac with Steam open, which has no stand-in table either, this asserts less:
+// neither that a look-alike is passed by nor that a client is no longer seen
+// once it has ended.
 void TestSteamClient::realProcess()
 {
     QFETCH(QString, name);
@@ -224,13 +245,13 @@ void TestSteamClient::realProcess()
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    const bool clientBefore = steamclient::running();
+    const bool clientBefore = steamclient::running(::getuid());
     NamedProcess process(root.path(), name, zombie);
     QVERIFY(process.id() > 0);
     if (client || clientBefore)
-        QVERIFY(steamclient::running());
+        QVERIFY(steamclient::running(::getuid()));
     else
-        QCOMPARE(steamclient::running(), false);
+        QCOMPARE(steamclient::running(::getuid()), false);
 
 #ifdef __linux__
     // The process's own files, as the kernel wrote them, in a table of their
@@ -242,12 +263,46 @@ void TestSteamClient::realProcess()
     QFile status(real + QStringLiteral("status"));
     QVERIFY(comm.open(QIODevice::ReadOnly) && status.open(QIODevice::ReadOnly));
     QVERIFY(addProcess(table, pid, comm.readAll(), status.readAll()));
-    QCOMPARE(steamclient::running(QFile::encodeName(table).toStdString()), client);
+    QCOMPARE(steamclient::running(QFile::encodeName(table).toStdString(), ::getuid()), client);
 #endif
 
     process.end();
     if (!clientBefore)
-        QCOMPARE(steamclient::running(), false);
+        QCOMPARE(steamclient::running(::getuid()), false);
+}
+
+// Every file the look opens is closed again: run a few hundred times with
+// only a few descriptors to spare, it still finds the client every time.
+void TestSteamClient::noDescriptorKept()
+{
+#ifndef __linux__
+    QSKIP("a stand-in process table is read on Linux only; macOS asks the kernel");
+#else
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const std::string table =
+        QFile::encodeName(root.path() + QStringLiteral("/proc")).toStdString();
+    const QByteArray sleeping = statusFile("S (sleeping)", ::getuid(), ::getuid());
+    for (int pid = 1; pid <= 40; ++pid)
+        QVERIFY(addProcess(QString::fromStdString(table), QString::number(pid),
+                           pid == 40 ? "steam_osx\n" : "sleep\n", sleeping));
+
+    rlimit saved = {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    // The lowest free descriptor, and a few above it: enough for one look.
+    const int lowest = ::dup(STDIN_FILENO);
+    QVERIFY(lowest >= 0);
+    ::close(lowest);
+    rlimit lowered = saved;
+    lowered.rlim_cur = static_cast<rlim_t>(lowest) + 8;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    int found = 0;
+    constexpr int kLooks = 300;
+    for (int look = 0; look < kLooks; ++look)
+        found += steamclient::running(table, ::getuid()) ? 1 : 0;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    QCOMPARE(found, kLooks);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestSteamClient)

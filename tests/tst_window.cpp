@@ -5,12 +5,12 @@
 // repair with its message, and the ways out through the window.
 #include "accessibility.h"
 #include "modalanswerer.h"
+#include "picture.h"
 #include "screenreader.h"
 #include "unit1.h"
 
 #include <QAccessible>
 #include <QFile>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -31,7 +31,7 @@ const QString kToggleHelp = QStringLiteral(
 // never the machine's own processes (a developer's Steam, another test's
 // stand-in).
 bool steamRuns = false;
-bool standInLook()
+bool standInLook(uid_t)
 {
     return steamRuns;
 }
@@ -172,58 +172,86 @@ void TestWindow::placement()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     QVERIFY(screen);
-    // An 800 x 600 screen: both differences are odd and round down.
-    QCOMPARE(screen->geometry().size(), QSize(800, 600));
+    // Where the frame's corner goes on each screen layout the suite runs
+    // with: differences that are odd round down, and a primary screen that
+    // does not start at (0, 0) is still the one the window is centred on.
+    QPoint corner;
+    if (screen->geometry() == QRect(0, 0, 800, 600))
+        corner = QPoint(299, 203);
+    else if (screen->geometry() == QRect(800, 0, 1024, 768))
+        corner = QPoint(1211, 287);
+    else
+        QFAIL("a screen layout this test does not know");
     TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The frame's corner is placed, and the window keeps its content size.
     QVERIFY(window.frameGeometry() != window.geometry());
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(299, 203));
+    QCOMPARE(window.frameGeometry().topLeft(), corner);
     QCOMPARE(window.size(), QSize(201, 193));
+    QCOMPARE(window.screen(), screen);
 
     // Shown again after being moved away, it is centred again.
     window.hide();
     window.move(10, 10);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.frameGeometry().topLeft(), QPoint(299, 203));
+    QCOMPARE(window.frameGeometry().topLeft(), corner);
 }
 
 namespace {
 
-// What the picture must look like on a display of this ratio: the rendering
-// for ratio 1, or one at least as dense scaled smoothly to the display's pixels.
-QImage pictureFor(qreal ratio)
+QImage image(const QString &path)
 {
-    if (ratio <= 1)
-        return QImage(QStringLiteral(":/picture.jpg"));
-    const QImage dense(ratio <= 2 ? QStringLiteral(":/picture@2x.jpg")
-                                  : QStringLiteral(":/picture@4x.jpg"));
-    const QSize pixels(qRound(200 * ratio), qRound(150 * ratio));
-    QImage picture = dense.size() == pixels
-                         ? dense
-                         : dense.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    picture.setDevicePixelRatio(ratio);
-    return picture;
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
-// The window as drawn, with the picture at its top-left corner and the
-// window's own background beside it and under it.
+// How far apart two pictures of one size are: the mean difference per
+// channel, from 0 to 255.
+double distance(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum +=
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The window as drawn at its ratio: the picture unscaled at its top-left
+// corner, at the display's own density, and the window's own background
+// beside it and under it.
 void checkDrawn(TForm1 &window, const QSize &size)
 {
     const qreal ratio = window.devicePixelRatioF();
-    const QImage expected = pictureFor(ratio);
-    const QImage shown = window.grab().toImage().convertToFormat(expected.format());
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), (QSizeF(size) * ratio).toSize());
-    QCOMPARE(shown.copy(QRect(QPoint(0, 0), expected.size())), expected);
-    if (ratio > 1) {
-        // Not the ratio-1 picture blown up.
-        const QImage stretched =
-            QImage(QStringLiteral(":/picture.jpg"))
-                .scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(expected.format());
-        QVERIFY(shown.copy(QRect(QPoint(0, 0), expected.size())) != stretched);
+    const QSize pixels = (QSizeF(200, 150) * ratio).toSize();
+    const QImage drawn = shown.copy(QRect(QPoint(0, 0), pixels));
+    const QImage embedded = image(QStringLiteral(":/picture.jpg"));
+    QCOMPARE(embedded.size(), QSize(200, 150));
+    if (ratio == 1) {
+        QCOMPARE(drawn, embedded);
+    } else if (ratio == 2) {
+        QCOMPARE(drawn, image(QStringLiteral(":/picture@2x.jpg")));
+    } else {
+        // Drawn from a denser rendering, not the embedded picture stretched:
+        // nearer to the densest one than to that, however either is scaled.
+        const QImage densest = image(QStringLiteral(":/picture@4x.jpg"));
+        for (const Qt::TransformationMode mode :
+             {Qt::FastTransformation, Qt::SmoothTransformation}) {
+            const double toDense =
+                distance(drawn, densest.scaled(pixels, Qt::IgnoreAspectRatio, mode));
+            const double toStretched =
+                distance(drawn, embedded.scaled(pixels, Qt::IgnoreAspectRatio, mode));
+            QVERIFY2(toDense < toStretched,
+                     qPrintable(QStringLiteral("%1 from the dense one, %2 from the stretched one")
+                                    .arg(toDense)
+                                    .arg(toStretched)));
+        }
     }
     const QColor background = window.palette().color(QPalette::Window);
     for (const QPoint p : {QPoint(200, 0), QPoint(200, 149), QPoint(0, 150), QPoint(100, 155),
@@ -244,7 +272,6 @@ void TestWindow::picture()
     // Whatever ratio the run is set up for, it is the one the window has.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(window.devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
-    QCOMPARE(window.Image1->pixmap().devicePixelRatio(), window.devicePixelRatioF());
     for (const QSize size : {QSize(201, 193), QSize(320, 260)}) {
         window.resize(size);
         QTRY_COMPARE(window.Image1->size(), size);
@@ -270,7 +297,7 @@ void TestWindow::pictureFollowsRatio()
     for (const QPoint to : {side->geometry().topLeft() + QPoint(100, 100), QPoint(100, 100)}) {
         window.move(to);
         QTRY_COMPARE(window.screen(), QGuiApplication::screenAt(to));
-        QTRY_COMPARE(window.Image1->pixmap().devicePixelRatio(), window.devicePixelRatioF());
+        QCOMPARE(window.devicePixelRatioF(), to == QPoint(100, 100) ? 1.0 : 1.5);
         checkDrawn(window, window.size());
         if (QTest::currentTestFailed())
             return;
@@ -333,6 +360,14 @@ void TestWindow::accessibility()
         QCOMPARE(control->actionInterface()->actionNames(), e.actions);
         QVERIFY(form->indexOfChild(control) >= 0);
     }
+    // The picture is an image, 200 x 150, and no control.
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(window.Image1);
+    QVERIFY(picture);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(!picture->state().focusable);
+    QVERIFY(picture->imageInterface());
+    QCOMPARE(picture->imageInterface()->imageSize(), QSize(200, 150));
+    QVERIFY(form->indexOfChild(picture) >= 0);
     // The tooltip says the same, as rich text only so that it wraps.
     QCOMPARE(QTextDocumentFragment::fromHtml(window.ToggleBox1->toolTip()).toPlainText(),
              kToggleHelp);
@@ -573,31 +608,39 @@ void TestWindow::messages_data()
     QTest::addColumn<bool>("folderInPlace");
     QTest::addColumn<bool>("steamRunning");
     QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QMessageBox::Icon>("icon");
 
     const auto refused = [](int error) {
         return " could not be removed: " + QString::fromLocal8Bit(strerror(error)) + '.';
     };
-    QTest::newRow("unset") << QByteArray("-") << false << false
-                           << " was not removed: USER does not name a user folder.";
-    QTest::newRow("climbs out") << QByteArray("x/../alice") << false << false
-                                << " was not removed: USER does not name a user folder.";
-    QTest::newRow("dot dot") << QByteArray("..") << false << false
-                             << " was not removed: USER does not name a user folder.";
+    const QString unusable = QStringLiteral(" was not removed: USER does not name a user folder.");
+    const QString nothing = QStringLiteral(" Nothing to fix or allready fixed !");
+    const auto warning = QMessageBox::Warning;
+    QTest::newRow("unset") << QByteArray("-") << false << false << unusable << warning;
+    QTest::newRow("climbs out") << QByteArray("x/../alice") << false << false << unusable
+                                << warning;
+    QTest::newRow("dot dot") << QByteArray("..") << false << false << unusable << warning;
     QTest::newRow("longer than the system takes")
-        << QByteArray(5000, 'a') << false << false << refused(ENAMETOOLONG);
+        << QByteArray(5000, 'a') << false << false << refused(ENAMETOOLONG) << warning;
     // unlink() of a folder: Linux says EISDIR where POSIX, and macOS, say EPERM.
 #ifdef __linux__
-    QTest::newRow("refused") << QByteArray("alice") << true << false << refused(EISDIR);
+    QTest::newRow("refused") << QByteArray("alice") << true << false << refused(EISDIR) << warning;
 #else
-    QTest::newRow("refused") << QByteArray("alice") << true << false << refused(EPERM);
+    QTest::newRow("refused") << QByteArray("alice") << true << false << refused(EPERM) << warning;
 #endif
     QTest::newRow("Steam running")
         << QByteArray("alice") << false << true
         << " was not removed: Steam is running. Quit Steam, or force it to quit if it does not "
-           "respond, then try again.";
+           "respond, then try again."
+        << warning;
     // No such folder, whatever the system says of a name that is not UTF-8.
-    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false << false
-                               << " Nothing to fix or allready fixed !";
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false << false << nothing
+                               << QMessageBox::Information;
+    // Names that look like markup are shown, and read out, as typed.
+    QTest::newRow("a tag") << QByteArray("<b>bob") << false << false << nothing
+                           << QMessageBox::Information;
+    QTest::newRow("an entity") << QByteArray("&lt;bob&gt;") << false << false << nothing
+                               << QMessageBox::Information;
 }
 
 void TestWindow::messages()
@@ -606,6 +649,7 @@ void TestWindow::messages()
     QFETCH(bool, folderInPlace);
     QFETCH(bool, steamRunning);
     QFETCH(QString, outcome);
+    QFETCH(QMessageBox::Icon, icon);
     if (steamRunning)
         createRegistryFile();
     steamRuns = steamRunning;
@@ -627,7 +671,11 @@ void TestWindow::messages()
     const QByteArray name = user == "-" ? QByteArray() : user;
     const QString path =
         QString::fromUtf8(QFile::encodeName(users->path() + '/') + name) + kFileInHome;
-    QCOMPARE(answerer.seen.at(0).text, path + outcome);
+    const ModalAnswerer::Seen &message = answerer.seen.at(0);
+    QCOMPARE(message.text, path + outcome);
+    QCOMPARE(message.heard, path + outcome);
+    QCOMPARE(message.icon, icon);
+    QCOMPARE(message.buttons, QStringList{"OK"});
     if (folderInPlace)
         QVERIFY(QFileInfo(registryFile()).isDir());
     if (steamRunning)

@@ -104,35 +104,58 @@ def accessibility_bus_address():
 
 
 # One action over the accessibility bus, as an assistive technology sends it,
-# from a process of its own: the time its reply took, or no reply in 2 s.
+# from a process of its own, which ends once the reply has come. The call
+# waits for its reply as long as a test may take: whether it came in time is
+# judged by what happened meanwhile, not by a clock.
 DO_ACTION = r"""
-import sys, time
+import sys
 from gi.repository import Gio, GLib
 address, name, path, index = sys.argv[1:5]
 bus = Gio.DBusConnection.new_for_address_sync(
     address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
     | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-start = time.monotonic()
 try:
     bus.call_sync(name, path, "org.a11y.atspi.Action", "DoAction",
                   GLib.Variant("(i)", (int(index),)), GLib.VariantType("(b)"),
-                  Gio.DBusCallFlags.NONE, 2000, None)
+                  Gio.DBusCallFlags.NONE, 600000, None)
 except GLib.Error as error:
     sys.exit("no reply: " + error.message)
-print(time.monotonic() - start)
 """
+
+
+class Action:
+    """An action on its way: started at once, its reply awaited apart."""
+
+    def __init__(self, accessible, name):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if name not in names:
+            raise AssertionError("%r offers no %s action: %s" % (accessible.name, name, names))
+        self.what = "%s on %r" % (name, accessible.name)
+        self.error = None
+        self.process = subprocess.Popen(
+            [sys.executable, "-c", DO_ACTION, accessibility_bus_address(),
+             accessible.app.bus_name, accessible.path, str(names.index(name))],
+            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+
+    def replied(self):
+        """Whether the reply has come; an error reply fails the test."""
+        if self.process.poll() is None:
+            return False
+        if self.error is None:
+            self.error = self.process.stderr.read().strip()
+            self.process.stderr.close()
+        if self.process.returncode != 0:
+            raise AssertionError("%s: %s" % (self.what, self.error))
+        return True
+
+    def wait(self, what=None):
+        wait_for(self.replied, what or "the reply to " + self.what)
+        # wait_for passes over a probe's failure; say it here.
+        self.replied()
 
 
 def do_action(accessible, name):
     """Takes the accessible's action of that name, as a screen reader, switch
-    control or voice control does; returns how long its reply took."""
-    action = accessible.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    if name not in names:
-        raise AssertionError("%r offers no %s action: %s" % (accessible.name, name, names))
-    done = subprocess.run([sys.executable, "-c", DO_ACTION, accessibility_bus_address(),
-                           accessible.app.bus_name, accessible.path, str(names.index(name))],
-                          capture_output=True, text=True, timeout=30)
-    if done.returncode != 0:
-        raise AssertionError("%s on %r: %s" % (name, accessible.name, done.stderr.strip()))
-    return float(done.stdout)
+    control or voice control does, and waits for its reply."""
+    Action(accessible, name).wait()

@@ -13,8 +13,9 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import ALERT, CHECK_BOX, DIALOG, FRAME, PUSH_BUTTON, application, check, do_action, \
-    find, find_all, labels, pump, pyatspi, require_private_users, role_name, wait_for, write
+from desktop import ALERT, CHECK_BOX, DIALOG, FRAME, PUSH_BUTTON, Action, application, check, \
+    do_action, find, find_all, labels, pump, pyatspi, require_private_users, role_name, wait_for, \
+    write
 
 EXE = sys.argv[1]
 USER = "alice"
@@ -242,6 +243,15 @@ def double_click():
     program.ended("Exit after a double click")
 
 
+def answered_while_up(program, action):
+    """The action's reply comes while the message it met, or brought up, is
+    still shown: it was answered, not carried out inside the call, which
+    would hold the reply until the message is dismissed."""
+    action.wait("the reply to %s while the message is up" % action.what)
+    check(program._shown_message() is not None,
+          "%s is answered while the message is still up" % action.what)
+
+
 def assistive_technology():
     """An action over the accessibility bus, as a screen reader, switch control
     or voice control sends it: answered at once, then one change, one repair
@@ -250,9 +260,9 @@ def assistive_technology():
     write(TARGET)
     program = Program()
     mark = len(ANNOUNCEMENTS.heard)
-    took = do_action(program.toggle, "Toggle")
-    check(took < 0.5, "the toggle's Toggle action is answered at once (%.3f s)" % took)
+    toggled = Action(program.toggle, "Toggle")
     texts, buttons = program.message()
+    answered_while_up(program, toggled)
     toggle_heard_first(ANNOUNCEMENTS.since(mark), pressed=True)
     check(texts == [FIXED], "one change, one repair: the message reads %r" % texts)
     check(not os.path.lexists(TARGET), "the registry file is gone")
@@ -262,9 +272,7 @@ def assistive_technology():
     write(TARGET)
     for accessible, action in ((program.toggle, "Toggle"), (program.toggle, "Press"),
                                (program.exit, "SetFocus"), (program.exit, "Press")):
-        took = do_action(accessible, action)
-        check(took < 0.5, "with the message up, %s on %r is answered at once (%.3f s)"
-              % (action, accessible.name, took))
+        answered_while_up(program, Action(accessible, action))
 
     def unchanged(when):
         # Each query is taken after the actions sent before it.
@@ -284,15 +292,14 @@ def assistive_technology():
     check(states(program.toggle).contains(pyatspi.STATE_FOCUSED),
           "after OK, the focus is back on the toggle, not on Exit")
 
-    took = do_action(program.toggle, "Press")
-    check(took < 0.5, "the toggle's Press action is answered at once (%.3f s)" % took)
+    pressed = Action(program.toggle, "Press")
     texts, buttons = program.message()
+    answered_while_up(program, pressed)
     check(texts == [FIXED], "Press releases the toggle and repairs: %r" % texts)
     check(not states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle is released")
     xdotool("key", "Return")
     program.no_message()
-    took = do_action(program.exit, "Press")
-    check(took < 0.5, "Exit's Press action is answered at once (%.3f s)" % took)
+    do_action(program.exit, "Press")
     program.ended("Exit's Press action")
 
 
