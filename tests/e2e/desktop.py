@@ -3,6 +3,7 @@
 """What the end-to-end scripts share: checks, waits, the accessibility tree,
 and the guard that keeps them off the machine's own /Users."""
 
+import atexit
 import functools
 import os
 import subprocess
@@ -15,6 +16,19 @@ try:
 except ImportError:
     print("SKIPPED: python3-pyatspi is not installed (make test installs it)")
     sys.exit(77)
+
+
+# Processes a script started: any still running when it ends, on a failed
+# check say, is killed, so that none holds the desktop's output open.
+STARTED = []
+
+
+@atexit.register
+def _end_started():
+    for process in STARTED:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
 
 
 def require_private_users(script):
@@ -137,6 +151,7 @@ class Action:
             [sys.executable, "-c", DO_ACTION, accessibility_bus_address(),
              accessible.app.bus_name, accessible.path, str(names.index(name))],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        STARTED.append(self.process)
 
     def replied(self):
         """Whether the reply has come; an error reply fails the test."""

@@ -13,9 +13,9 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import ALERT, CHECK_BOX, DIALOG, FRAME, PUSH_BUTTON, Action, application, check, \
-    do_action, find, find_all, labels, pump, pyatspi, require_private_users, role_name, wait_for, \
-    write
+from desktop import ALERT, CHECK_BOX, DIALOG, FRAME, PUSH_BUTTON, STARTED, Action, application, \
+    check, do_action, find, find_all, labels, pump, pyatspi, require_private_users, role_name, \
+    wait_for, write
 
 EXE = sys.argv[1]
 USER = "alice"
@@ -64,6 +64,7 @@ class Program:
         env = dict(os.environ, USER=USER, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([EXE], env=env)
+        STARTED.append(self.process)
         self.app = wait_for(lambda: application(self.process.pid),
                             "the program in the accessibility tree")
         # A frame named by its caption, as screen readers expect of a window.
@@ -96,10 +97,11 @@ class Program:
         return None
 
     def message(self):
-        """The texts of the modal message now shown, and its buttons."""
+        """The texts of the modal message now shown, and its buttons, once it
+        is the active window: keys pressed before then go elsewhere."""
         def probe():
             box = self._shown_message()
-            if box is None:
+            if box is None or not states(box).contains(pyatspi.STATE_ACTIVE):
                 return None
             texts = labels(box)
             buttons = find_all(box, PUSH_BUTTON)
