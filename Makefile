@@ -1,10 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Quillmark developers
 # SPDX-License-Identifier: MIT
 #
-# A thin layer over CMake: set-up, build, run and test in one word each.
-#   make run | make test | make test SANITIZE=1 | make lint | make package | make bench
+# A thin layer over CMake for Debian (and Debian-like) machines: each target
+# installs the packages it needs, where they are missing, then builds.
+#   make run        the program, on the desktop this is run from
+#   make test       the whole suite        (make test SANITIZE=1: with the sanitizers)
+#   make lint       formatting, linters, the macOS compile, the workflows
+#   make package    a Debian package, checked with lintian
+#   make bench      start-up, memory and system-call figures
+# On macOS, build with CMake as the README says; make run says so there.
 JOBS ?= $(shell nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2)
+# Warnings fail the build in CI (WERROR=1, which .ci/run sets; or CI=true) and
+# in make lint; elsewhere they are shown but do not stop it, so that a newer
+# compiler than CI's does not keep a newcomer from running the program.
+WERROR ?= $(if $(filter true 1,$(CI)),1,0)
+ifeq ($(WERROR),1)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+else
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
+endif
 
 # scripts/in-debian sets a suffix, so that another release's builds sit
 # beside this machine's.
@@ -24,12 +38,20 @@ build:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
-		echo "make run: there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
-		echo "Run it from a desktop session; the program is built in $(BUILD)/."; \
+# The display first: without one there is nothing to show, so nothing is
+# installed or built.
+run:
+	@if [ "$$(uname)" = Darwin ]; then \
+		echo "make run: on macOS, build the application with CMake and Qt for macOS, as the"; \
+		echo "README's \"Building on a Mac\" says, then open it: open build/Quillmark.app"; \
 		exit 1; \
 	fi
+	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
+		echo "make run: there is no display here (neither DISPLAY nor WAYLAND_DISPLAY is set);"; \
+		echo "nothing was installed or built. Run it from a terminal in a desktop session."; \
+		exit 1; \
+	fi
+	$(MAKE) build
 	$(BUILD)/quillmark
 
 test:
@@ -41,7 +63,7 @@ test:
 # Every C++ file, the tests' among them, is checked.
 lint:
 	./scripts/install-deps build test lint
-	$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DBUILD_TESTING=ON"
+	$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
 	./lint/run $(BUILD)
 
 # A Debian package here, checked by Debian's own checker; a disk image on macOS.
@@ -55,6 +77,7 @@ package:
 bench:
 	./scripts/install-deps build test bench
 	$(MAKE) build
+	cmake --build $(BUILD) -j $(JOBS) --target bare_window client_check
 	./tests/private-desktop --no-wm /usr/bin/python3 bench/startup.py $(BUILD)/quillmark $(BUILD)/bench/bare_window
 	$(BUILD)/bench/client_check 300
 	./tests/private-desktop /usr/bin/python3 bench/syscalls.py $(BUILD)/quillmark
