@@ -212,7 +212,9 @@ def repair_with_mouse_and_keyboard():
     program.click(program.toggle)
     texts, buttons = program.message()
     check(texts == [FIXED], "a rewritten file is removed again")
-    xdotool("key", "Return")
+    # By mouse: a key is held back while a screen reader may still claim it,
+    # and one the program ends on before it is let through is never freed.
+    program.click(buttons[0])
     program.no_message()
 
     program.click(program.exit)
@@ -299,7 +301,7 @@ def assistive_technology():
     answered_while_up(program, pressed)
     check(texts == [FIXED], "Press releases the toggle and repairs: %r" % texts)
     check(not states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle is released")
-    xdotool("key", "Return")
+    program.click(buttons[0])
     program.no_message()
     do_action(program.exit, "Press")
     program.ended("Exit's Press action")
