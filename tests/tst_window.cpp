@@ -297,7 +297,8 @@ void TestWindow::pictureFollowsRatio()
     for (const QPoint to : {side->geometry().topLeft() + QPoint(100, 100), QPoint(100, 100)}) {
         window.move(to);
         QTRY_COMPARE(window.screen(), QGuiApplication::screenAt(to));
-        QCOMPARE(window.devicePixelRatioF(), to == QPoint(100, 100) ? 1.0 : 1.5);
+        // Qt may tell the window of its new ratio after its new screen.
+        QTRY_COMPARE(window.devicePixelRatioF(), to == QPoint(100, 100) ? 1.0 : 1.5);
         checkDrawn(window, window.size());
         if (QTest::currentTestFailed())
             return;
