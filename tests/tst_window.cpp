@@ -299,6 +299,11 @@ void TestWindow::pictureFollowsRatio()
         QTRY_COMPARE(window.screen(), QGuiApplication::screenAt(to));
         // Qt may tell the window of its new ratio after its new screen.
         QTRY_COMPARE(window.devicePixelRatioF(), to == QPoint(100, 100) ? 1.0 : 1.5);
+        // Qt 6.8 keeps a window's size in the screen's own pixels across a
+        // change of scale factor, so it may have shrunk; a person would size
+        // it back.
+        window.resize(201, 193);
+        QTRY_COMPARE(window.size(), QSize(201, 193));
         checkDrawn(window, window.size());
         if (QTest::currentTestFailed())
             return;
