@@ -14,11 +14,8 @@ JOBS ?= $(shell nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2)
 # in make lint; elsewhere they are shown but do not stop it, so that a newer
 # compiler than CI's does not keep a newcomer from running the program.
 WERROR ?= $(if $(filter true 1,$(CI)),1,0)
-ifeq ($(WERROR),1)
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-else
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF
-endif
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	-DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
 
 # scripts/in-debian sets a suffix, so that another release's builds sit
 # beside this machine's.
