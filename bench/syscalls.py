@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The repair's cost in system calls: quillmark under strace, one repair
 driven with the mouse, then every file call that names the registry file.
-Exactly one is wanted: the unlink.
+Exactly one is wanted: the unlinkat() in the folder opened for it.
 
     syscalls.py QUILLMARK    (under tests/private-desktop, which gives a private /Users)"""
 
@@ -42,7 +42,7 @@ print("system calls of one repair that name the registry file:")
 for call in calls:
     print("  " + call)
 removed = not os.path.exists(target)
-good = len(calls) == 1 and "unlink(" in calls[0] and calls[0].endswith("= 0") and removed
+good = len(calls) == 1 and "unlinkat(" in calls[0] and calls[0].endswith("= 0") and removed
 print(f"  {len(calls)} call(s); file removed: {removed}; exit status {status}; "
       + ("as wanted: one unlink and nothing else" if good else "NOT as wanted"))
 sys.exit(0 if good and status == 0 else 1)

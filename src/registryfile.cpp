@@ -4,6 +4,7 @@
 #include "registryfile.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -24,11 +25,10 @@ bool namesUserFolder(std::string_view user)
            user.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-Result removeFile(const std::string &path)
+namespace {
+
+Result failed(const std::string &path, int error)
 {
-    if (::unlink(path.c_str()) == 0)
-        return {Outcome::Removed, path};
-    const int error = errno;
     // Both mean "no such file on this path": nothing was there to fix.
     if (error == ENOENT || error == ENOTDIR)
         return {Outcome::NothingToFix, path, error};
@@ -39,6 +39,34 @@ Result removeFile(const std::string &path)
         return {Outcome::NothingToFix, path, error};
 #endif
     return {Outcome::NotRemoved, path, error};
+}
+
+} // namespace
+
+Result removeOwnedFile(const std::string &path, uid_t owner)
+{
+    const std::string::size_type slash = path.rfind('/');
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = path.substr(slash + 1);
+#ifdef O_PATH
+    // Enough to look at it and to remove from it, as unlink() would need.
+    const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+    const int dir = ::open(folder.c_str(), flags);
+    if (dir < 0)
+        return failed(path, errno);
+    struct stat info = {};
+    Result result{Outcome::Removed, path};
+    if (::fstat(dir, &info) != 0)
+        result = failed(path, errno);
+    else if (info.st_uid != owner)
+        result = {Outcome::OtherUsers, path};
+    else if (::unlinkat(dir, name.c_str(), 0) != 0)
+        result = failed(path, errno);
+    ::close(dir);
+    return result;
 }
 
 uid_t clientUser(std::string_view user, std::string_view usersDir)
@@ -54,9 +82,10 @@ Result repair(std::string_view user, std::string_view usersDir, ClientCheck clie
     std::string path = pathFor(user, usersDir);
     if (!namesUserFolder(user))
         return {Outcome::UnusableUser, std::move(path)};
-    if (clientRunning(clientUser(user, usersDir)))
+    const uid_t owner = clientUser(user, usersDir);
+    if (clientRunning(owner))
         return {Outcome::ClientRunning, std::move(path)};
-    return removeFile(path);
+    return removeOwnedFile(path, owner);
 }
 
 } // namespace registryfile

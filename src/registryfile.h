@@ -22,12 +22,13 @@ enum class Outcome {
     UnusableUser,  // the user name does not name a folder of its own; nothing was tried
     NotRemoved,    // the file may be there, but the system refused to remove it
     ClientRunning, // Steam runs and would write the file again; nothing was tried
+    OtherUsers,    // the folder holding it, links followed, is not the user's; kept
 };
 
 struct Result {
     Outcome outcome;
     std::string path; // the path built for the user, tried or not
-    int error = 0;    // errno of the failed unlink, for NotRemoved
+    int error = 0;    // errno of the failed call, for NotRemoved
 };
 
 // usersDir + user + kFileInHome, byte for byte.
@@ -38,9 +39,13 @@ std::string pathFor(std::string_view user, std::string_view usersDir = kUsersDir
 // would cut the path short).
 bool namesUserFolder(std::string_view user);
 
-// Removes the file at path with a single unlink() and no look beforehand, so
-// that nothing but that one directory entry can ever be removed.
-Result removeFile(const std::string &path);
+// Removes the file at path with a single unlinkat(), and only if the folder
+// that holds it, links followed, belongs to owner: a user's own link (a Steam
+// folder on another disk) still counts, one into another user's files does
+// not. The folder is opened once and both the look and the removal go
+// through it, so it cannot be swapped between them. Nothing but that one
+// directory entry can ever be removed.
+Result removeOwnedFile(const std::string &path, uid_t owner);
 
 // Whether a Steam client of the given user runs. The program asks the
 // system; tests give their own answer, so that no other process decides theirs.
@@ -54,7 +59,7 @@ uid_t clientUser(std::string_view user, std::string_view usersDir = kUsersDir);
 // The whole repair for one user: rejects an unusable name before any file
 // call, leaves the file to a running Steam client of clientUser() (which
 // would only write it again when it quits), otherwise removes
-// pathFor(user, usersDir).
+// pathFor(user, usersDir) where clientUser() owns its folder.
 Result repair(std::string_view user, std::string_view usersDir = kUsersDir,
               ClientCheck clientRunning = steamclient::running);
 

@@ -109,6 +109,9 @@ QString TForm1::messageFor(const registryfile::Result &result)
     case Outcome::ClientRunning:
         return text + QStringLiteral(" was not removed: Steam is running. Quit Steam, or force it "
                                      "to quit if it does not respond, then try again.");
+    case Outcome::OtherUsers:
+        return text + QStringLiteral(" was not removed: the folder that holds it belongs to "
+                                     "another user.");
     case Outcome::NotRemoved:
         return text + QStringLiteral(" could not be removed: ") +
                QString::fromLocal8Bit(std::strerror(result.error)) + QLatin1Char('.');

@@ -146,6 +146,8 @@ private slots:
     void clientRunning();
     void clientOfFolderOwner_data();
     void clientOfFolderOwner();
+    void othersFolder_data();
+    void othersFolder();
 };
 
 void TestRegistryFile::pathFor_data()
@@ -204,6 +206,13 @@ void TestRegistryFile::repair_data()
         << QByteArray("alice")
         << QStringList{"f:elsewhere/inner", "l:" + target + ">../../../../../elsewhere"}
         << Outcome::Removed << 0 << QStringList{target} << QStringList{"elsewhere/inner"};
+    // A Steam folder moved to another disk, say, and linked back.
+    QTest::newRow("Steam folder a link to one of the user's own")
+        << QByteArray("alice")
+        << QStringList{"f:elsewhere/Steam/registry.vdf", "f:elsewhere/Steam/config.vdf",
+                       "l:" + steam + ">../../../../elsewhere/Steam"}
+        << Outcome::Removed << 0 << QStringList{"elsewhere/Steam/registry.vdf"}
+        << QStringList{"elsewhere/Steam/config.vdf", steam};
     QTest::newRow("dangling link removed")
         << QByteArray("alice") << QStringList{"l:" + target + ">nowhere"} << Outcome::Removed << 0
         << QStringList{target} << QStringList{};
@@ -394,6 +403,8 @@ void TestRegistryFile::clientOfFolderOwner_data()
     QTest::addColumn<QString>("folder"); // "mine", "another's", "none"
     QTest::newRow("folder of this user") << QStringLiteral("mine");
     QTest::newRow("folder of another user") << QStringLiteral("another's");
+    // Whose the folder is where the link leads, not whose the link is.
+    QTest::newRow("link to another user's folder") << QStringLiteral("link to another's");
     QTest::newRow("no such folder") << QStringLiteral("none");
 }
 
@@ -421,6 +432,15 @@ void TestRegistryFile::clientOfFolderOwner()
         }
         owner = QFileInfo(alice).ownerId();
         QVERIFY(owner != ::getuid());
+    } else if (folder == "link to another's") {
+        const QString others = root.path() + "/elsewhere";
+        if (::getuid() == 0) {
+            QVERIFY(QDir().mkpath(others));
+            QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+        }
+        QVERIFY(QFile::link(::getuid() == 0 ? others : QStringLiteral("/"), alice));
+        owner = QFileInfo(QFileInfo(alice).canonicalFilePath()).ownerId();
+        QVERIFY(owner != ::getuid());
     }
     const std::string usersDir = QFile::encodeName(users + '/').toStdString();
 
@@ -431,6 +451,45 @@ void TestRegistryFile::clientOfFolderOwner()
     QCOMPARE(result.outcome, Outcome::ClientRunning);
     if (folder == "mine")
         QVERIFY(exists(alice + QString::fromLatin1(kFileInHome)));
+}
+
+void TestRegistryFile::othersFolder_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("Steam a link to another user's folder") << true;
+    QTest::newRow("Steam folder another user's") << false;
+}
+
+// Root repairing for alice (su without -) must not reach another user's file
+// through her folder: her Steam folder a link to bob's, or bob's own folder
+// in her Library. Only root can give a folder away; anyone else links to one
+// of root's.
+void TestRegistryFile::othersFolder()
+{
+    QFETCH(bool, link);
+    const bool root = ::geteuid() == 0;
+    if (!link && !root)
+        QSKIP("only root can give a folder to another user");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString steam = dir.path() + "/Users/alice/Library/Application Support/Steam";
+    const QString bobs =
+        dir.path() + (link ? "/Users/bob/Steam" : "/Users/alice/Library/Application Support/Steam");
+    if (root) {
+        build(dir.path(), {"f:" + bobs.mid(dir.path().size() + 1) + "/registry.vdf"});
+        QCOMPARE(::chown(QFile::encodeName(bobs).constData(), 65534, 65534), 0);
+    }
+    if (link) {
+        QVERIFY(QDir().mkpath(QFileInfo(steam).path()));
+        QVERIFY(QFile::link(root ? bobs : QStringLiteral("/"), steam));
+    }
+    const std::string usersDir = QFile::encodeName(dir.path() + "/Users/").toStdString();
+
+    const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
+    QCOMPARE(result.outcome, Outcome::OtherUsers);
+    QCOMPARE(result.error, 0);
+    if (root)
+        QVERIFY(QFileInfo::exists(bobs + "/registry.vdf"));
 }
 
 QTEST_GUILESS_MAIN(TestRegistryFile)

@@ -19,6 +19,7 @@
 #include <QTextDocumentFragment>
 #include <cstring>
 #include <qpa/qwindowsysteminterface.h>
+#include <unistd.h>
 
 namespace {
 
@@ -611,7 +612,7 @@ void TestWindow::toggleRepairsBothWays()
 void TestWindow::messages_data()
 {
     QTest::addColumn<QByteArray>("user"); // "-" leaves USER unset
-    QTest::addColumn<bool>("folderInPlace");
+    QTest::addColumn<QString>("inPlace"); // what is where the file or its folder would be
     QTest::addColumn<bool>("steamRunning");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QMessageBox::Icon>("icon");
@@ -622,37 +623,42 @@ void TestWindow::messages_data()
     const QString unusable = QStringLiteral(" was not removed: USER does not name a user folder.");
     const QString nothing = QStringLiteral(" Nothing to fix or allready fixed !");
     const auto warning = QMessageBox::Warning;
-    QTest::newRow("unset") << QByteArray("-") << false << false << unusable << warning;
-    QTest::newRow("climbs out") << QByteArray("x/../alice") << false << false << unusable
+    QTest::newRow("unset") << QByteArray("-") << QString() << false << unusable << warning;
+    QTest::newRow("climbs out") << QByteArray("x/../alice") << QString() << false << unusable
                                 << warning;
-    QTest::newRow("dot dot") << QByteArray("..") << false << false << unusable << warning;
+    QTest::newRow("dot dot") << QByteArray("..") << QString() << false << unusable << warning;
     QTest::newRow("longer than the system takes")
-        << QByteArray(5000, 'a') << false << false << refused(ENAMETOOLONG) << warning;
+        << QByteArray(5000, 'a') << QString() << false << refused(ENAMETOOLONG) << warning;
     // unlink() of a folder: Linux says EISDIR where POSIX, and macOS, say EPERM.
 #ifdef __linux__
-    QTest::newRow("refused") << QByteArray("alice") << true << false << refused(EISDIR) << warning;
+    QTest::newRow("refused") << QByteArray("alice") << "folder" << false << refused(EISDIR)
+                             << warning;
 #else
-    QTest::newRow("refused") << QByteArray("alice") << true << false << refused(EPERM) << warning;
+    QTest::newRow("refused") << QByteArray("alice") << "folder" << false << refused(EPERM)
+                             << warning;
 #endif
     QTest::newRow("Steam running")
-        << QByteArray("alice") << false << true
+        << QByteArray("alice") << QString() << true
         << " was not removed: Steam is running. Quit Steam, or force it to quit if it does not "
            "respond, then try again."
         << warning;
+    QTest::newRow("another user's folder")
+        << QByteArray("alice") << "others' Steam" << false
+        << " was not removed: the folder that holds it belongs to another user." << warning;
     // No such folder, whatever the system says of a name that is not UTF-8.
-    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << false << false << nothing
+    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << QString() << false << nothing
                                << QMessageBox::Information;
     // Names that look like markup are shown, and read out, as typed.
-    QTest::newRow("a tag") << QByteArray("<b>bob") << false << false << nothing
+    QTest::newRow("a tag") << QByteArray("<b>bob") << QString() << false << nothing
                            << QMessageBox::Information;
-    QTest::newRow("an entity") << QByteArray("&lt;bob&gt;") << false << false << nothing
+    QTest::newRow("an entity") << QByteArray("&lt;bob&gt;") << QString() << false << nothing
                                << QMessageBox::Information;
 }
 
 void TestWindow::messages()
 {
     QFETCH(QByteArray, user);
-    QFETCH(bool, folderInPlace);
+    QFETCH(QString, inPlace);
     QFETCH(bool, steamRunning);
     QFETCH(QString, outcome);
     QFETCH(QMessageBox::Icon, icon);
@@ -663,8 +669,19 @@ void TestWindow::messages()
         qunsetenv("USER");
     else
         qputenv("USER", user);
-    if (folderInPlace)
+    if (inPlace == "folder")
         QVERIFY(QDir().mkpath(registryFile()));
+    const QString steam = QFileInfo(registryFile()).path();
+    if (inPlace == "others' Steam") {
+        // Root gives the folder away; anyone else links it to one of root's.
+        if (::geteuid() == 0) {
+            createRegistryFile();
+            QCOMPARE(::chown(QFile::encodeName(steam).constData(), 65534, 65534), 0);
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(steam).path()));
+            QVERIFY(QFile::link(QStringLiteral("/"), steam));
+        }
+    }
 
     TForm1 window(nullptr, usersDir(), standInLook);
     ModalAnswerer answerer;
@@ -682,8 +699,10 @@ void TestWindow::messages()
     QCOMPARE(message.heard, path + outcome);
     QCOMPARE(message.icon, icon);
     QCOMPARE(message.buttons, QStringList{"OK"});
-    if (folderInPlace)
+    if (inPlace == "folder")
         QVERIFY(QFileInfo(registryFile()).isDir());
+    if (inPlace == "others' Steam" && ::geteuid() == 0)
+        QVERIFY(QFile::exists(registryFile()));
     if (steamRunning)
         QVERIFY(QFile::exists(registryFile()));
 }
