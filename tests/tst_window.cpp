@@ -253,6 +253,17 @@ void checkDrawn(TForm1 &window, const QSize &size)
                                     .arg(toDense)
                                     .arg(toStretched)));
         }
+        // And scaled smoothly: a dense picture scaled fast is visibly jagged.
+        const QImage source = image(ratio <= 2 ? QStringLiteral(":/picture@2x.jpg")
+                                               : QStringLiteral(":/picture@4x.jpg"));
+        const double toSmooth =
+            distance(drawn, source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        const double toFast =
+            distance(drawn, source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        QVERIFY2(toSmooth < toFast,
+                 qPrintable(QStringLiteral("%1 from the smooth scaling, %2 from the fast one")
+                                .arg(toSmooth)
+                                .arg(toFast)));
     }
     const QColor background = window.palette().color(QPalette::Window);
     for (const QPoint p : {QPoint(200, 0), QPoint(200, 149), QPoint(0, 150), QPoint(100, 155),

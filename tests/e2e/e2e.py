@@ -147,6 +147,28 @@ def frame_corner(xid):
     return absolute["x"] - left, absolute["y"] - top
 
 
+def panel(height):
+    """A panel along the top of the screen, as desktops have: the window
+    manager leaves its strip out of the work area. Placement takes the
+    screen's full area all the same."""
+    process = subprocess.Popen(["xmessage", "-geometry", "800x30+0+0", "panel"],
+                               stderr=subprocess.DEVNULL)
+    STARTED.append(process)
+    xid = wait_for(lambda: subprocess.run(["xdotool", "search", "--class", "xmessage"],
+                                          capture_output=True, text=True).stdout.split(),
+                   "the panel's window")[0]
+    strut = "0,0,%d,0,0,0,0,0,0,799,0,0" % height
+    subprocess.run(["xprop", "-id", xid, "-f", "_NET_WM_STRUT_PARTIAL", "32c",
+                    "-set", "_NET_WM_STRUT_PARTIAL", strut], check=True)
+    wanted = "0, %d, 800, %d" % (height, 600 - height)
+
+    def work_area():
+        out = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True,
+                             text=True).stdout
+        return out.partition("= ")[2].startswith(wanted)
+    wait_for(work_area, "a work area of (%s) beside the panel" % wanted)
+
+
 def toggle_heard_first(heard, pressed):
     """The toggle's new state reaches the screen reader before the message."""
     print("  heard, in order:")
@@ -168,10 +190,11 @@ def repair_with_mouse_and_keyboard():
     other = "/Users/bob" + HOME_FILE
     write(other)
 
+    panel(100)
     program = Program()
     corner = wait_for(lambda: frame_corner(program.xid), "the window's frame")
-    check(corner == (299, 203), "the window's frame starts at (299, 203) on the 800 x 600 screen"
-          " (got %s)" % (corner,))
+    check(corner == (299, 203), "the window's frame starts at (299, 203) on the 800 x 600 screen,"
+          " a panel's strip included (got %s)" % (corner,))
     icon = subprocess.run(["xprop", "-id", program.xid, "_NET_WM_ICON"], capture_output=True,
                           text=True).stdout
     check("Icon (200 x 150)" in icon, "the window carries the 200 x 150 icon")
