@@ -3,17 +3,16 @@
 #
 # A thin layer over CMake for Debian (and Debian-like) machines: each target
 # installs the packages it needs, where they are missing, then builds.
-#   make run        the program, on the desktop this is run from
-#   make test       the whole suite        (make test SANITIZE=1: with the sanitizers)
-#   make lint       formatting, linters, the macOS compile, the workflows
-#   make package    a Debian package, checked with lintian
-#   make bench      start-up, memory and system-call figures
-# On macOS, build with CMake as the README says; make run says so there.
+# make help lists the targets and the variables. On macOS, build with CMake
+# as docs/building-macos.md says; make run and make package say so there.
 JOBS ?= $(shell nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2)
 # Warnings fail the build in CI (WERROR=1, which .ci/run sets; or CI=true) and
 # in make lint; elsewhere they are shown but do not stop it, so that a newer
 # compiler than CI's does not keep a newcomer from running the program.
 WERROR ?= $(if $(filter true 1,$(CI)),1,0)
+# Said every time, so that a build tree make test configured with the tests
+# does not build them again for make run or make package.
+TESTING ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	-DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
 
@@ -26,21 +25,36 @@ else
 BUILD ?= build$(BUILD_SUFFIX)
 endif
 
-.PHONY: all build run test lint package bench clean
+.PHONY: all help build run test lint package bench clean
 
 all: build
 
+help:
+	@echo "Targets (each installs the Debian packages it needs, where they are missing):"
+	@echo "  make run       build the program and start it on this desktop"
+	@echo "  make test      build the program and its tests, and run the whole suite"
+	@echo "  make lint      formatting, linters, the macOS compile, the workflows"
+	@echo "  make package   a Debian package in the build folder, checked with lintian"
+	@echo "  make bench     start-up, memory and system-call figures"
+	@echo "  make build     build the program only (the default)"
+	@echo "  make clean     remove every build folder"
+	@echo "Variables:"
+	@echo "  JOBS=N         parallel build and test jobs (now $(JOBS))"
+	@echo "  BUILD=DIR      the build folder (now $(BUILD))"
+	@echo "  WERROR=1       a compiler warning fails the build (now $(WERROR); 1 where CI is set)"
+	@echo "  SANITIZE=1     build and test with AddressSanitizer and UBSan, in build-sanitize"
+
 build:
 	./scripts/install-deps build
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=$(TESTING)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The display first: without one there is nothing to show, so nothing is
 # installed or built.
 run:
 	@if [ "$$(uname)" = Darwin ]; then \
-		echo "make run: on macOS, build the application with CMake and Qt for macOS, as the"; \
-		echo "README's \"Building on a Mac\" says, then open it: open build/Quillmark.app"; \
+		echo "make run: on macOS, build the application with CMake and Qt for macOS, as"; \
+		echo "docs/building-macos.md says, then open it: open build/Quillmark.app"; \
 		exit 1; \
 	fi
 	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ]; then \
@@ -53,23 +67,29 @@ run:
 
 test:
 	./scripts/install-deps build test
-	$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DBUILD_TESTING=ON"
+	$(MAKE) build TESTING=ON
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Formatting, shell scripts, Qt idioms, the macOS compile and the workflows.
 # Every C++ file, the tests' among them, is checked.
 lint:
 	./scripts/install-deps build test lint
-	$(MAKE) build CMAKE_FLAGS="$(CMAKE_FLAGS) -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
+	$(MAKE) build TESTING=ON WERROR=1
 	./lint/run $(BUILD)
 
-# A Debian package here, checked by Debian's own checker; a disk image on macOS.
+# A Debian package, checked by Debian's own checker. The Mac's disk image is
+# made by cpack in a build for macOS.
 package:
+	@if [ "$$(uname)" = Darwin ]; then \
+		echo "make package: on macOS, build with CMake and Qt for macOS and run cpack there,"; \
+		echo "as docs/building-macos.md says; this target makes a Debian package."; \
+		exit 1; \
+	fi
 	./scripts/install-deps build package
 	$(MAKE) build
 	rm -f $(BUILD)/*.deb
 	cd $(BUILD) && cpack
-	if [ "$$(uname)" = Linux ]; then ./packaging/lintian-check $(BUILD)/*.deb; fi
+	./packaging/lintian-check $(BUILD)/*.deb
 
 bench:
 	./scripts/install-deps build test bench

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 #
 # Every place that states the program's version states project(VERSION): the
-# AppStream release, the Debian changelog, the manual page, the package and
-# disk image names and, on macOS, the bundle.
+# AppStream release, the Debian changelog, the manual page, the disk image
+# named in the README and the Mac build page, the package and disk image
+# names and, on macOS, the bundle; and the release's date is the same in the
+# AppStream release, the changelog and the manual page.
 #   cmake -DVERSION=X -DSOURCE=DIR -DCPACK_CONFIG=FILE [-DPLIST=FILE] -P version-agrees.cmake
 set(disagree 0)
 function(expect what found)
@@ -29,6 +31,49 @@ first_match("${SOURCE}/packaging/changelog" "^quillmark \\(([^)]*)\\)" found)
 expect("newest Debian changelog entry" "${found}")
 first_match("${SOURCE}/packaging/quillmark.1" "\n\\.TH [^\n]*\"Quillmark ([^\"]*)\"" found)
 expect("manual page" "${found}")
+
+foreach(document README.md docs/building-macos.md)
+    file(READ "${SOURCE}/${document}" text)
+    string(REGEX MATCHALL "Quillmark-[^ )`]*\\.dmg" images "${text}")
+    if(NOT images)
+        expect("disk image named in ${document}" "(none)")
+    endif()
+    foreach(image IN LISTS images)
+        string(REGEX REPLACE "^Quillmark-(.*)\\.dmg$" "\\1" found "${image}")
+        expect("disk image named in ${document}" "${found}")
+    endforeach()
+endforeach()
+
+# The date, as each states it.
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+first_match("${SOURCE}/packaging/org.quillmark.Quillmark.metainfo.xml"
+    "<release version=\"[^\"]*\" date=\"([^\"]*)\"" date)
+first_match("${SOURCE}/packaging/quillmark.1" "\n\\.TH [^ ]+ [^ ]+ ([^ ]+) " found)
+if(NOT found STREQUAL date)
+    message(STATUS "DISAGREES - manual page's date: '${found}', not the AppStream release's '${date}'")
+    set(disagree 1)
+endif()
+file(READ "${SOURCE}/packaging/changelog" text)
+string(REGEX MATCH "\n -- [^\n]*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+)" ignored
+    "${text}")
+list(FIND months "${CMAKE_MATCH_2}" month)
+math(EXPR month "${month} + 1")
+string(LENGTH "${month}" digits)
+string(LENGTH "${CMAKE_MATCH_1}" day_digits)
+set(day "${CMAKE_MATCH_1}")
+if(day_digits EQUAL 1)
+    set(day "0${day}")
+endif()
+if(digits EQUAL 1)
+    set(month "0${month}")
+endif()
+set(found "${CMAKE_MATCH_3}-${month}-${day}")
+if(NOT found STREQUAL date)
+    message(STATUS "DISAGREES - changelog's date: '${found}', not the AppStream release's '${date}'")
+    set(disagree 1)
+else()
+    message(STATUS "ok - the release's date: ${date}")
+endif()
 
 include("${CPACK_CONFIG}")
 expect("package version" "${CPACK_PACKAGE_VERSION}")
