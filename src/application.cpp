@@ -60,8 +60,19 @@ void Application::showError(const QString &message)
                     QMessageBox::Ok | QMessageBox::Cancel);
 #endif
     box.setDefaultButton(QMessageBox::Ok);
+    useQtMessageBox(box);
     if (box.exec() == QMessageBox::Cancel) {
         // A killed program must not look like one that ended normally.
         std::_Exit(EXIT_FAILURE);
     }
+}
+
+void useQtMessageBox(QMessageBox &box)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    box.setOption(QMessageBox::Option::DontUseNativeDialog);
+#else
+    Q_UNUSED(box);
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 
 class Application : public QApplication {
     Q_OBJECT
@@ -21,3 +22,8 @@ public:
 private:
     void showError(const QString &message);
 };
+
+// Shows the box as Qt's own, never as the platform's alert: on macOS 26 the
+// alert Qt shows before 6.10.1 takes no clicks, and its warning looks like
+// its information. Before Qt 6.6 only the application-wide setting can say so.
+void useQtMessageBox(QMessageBox &box);

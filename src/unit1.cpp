@@ -3,6 +3,7 @@
 
 #include "unit1.h"
 
+#include "application.h"
 #include "picture.h"
 #include "ui_unit1.h"
 
@@ -84,6 +85,7 @@ void TForm1::ToggleBox1Change()
     // Plain text: the path shows exactly as built, whatever the name holds.
     QMessageBox box(iconFor(result.outcome), QString(), messageFor(result), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    useQtMessageBox(box);
     box.exec();
 }
 

@@ -24,6 +24,7 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         QString heard; // the text as a screen reader reads it out
+        bool qtOwn;    // never to be shown as the platform's own alert
     };
 
     explicit ModalAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok) : press(button)
@@ -46,7 +47,15 @@ private:
         if (!box || !box->isVisible() || box == read || (ready && !ready()))
             return;
         read = box;
-        Seen message{box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, {}};
+        Seen message
+        {
+            box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, {},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                box->testOption(QMessageBox::Option::DontUseNativeDialog)
+#else
+                QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs)
+#endif
+        };
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
             if (QAccessibleInterface *text = QAccessible::queryAccessibleInterface(label))
                 message.heard = text->text(QAccessible::Name);

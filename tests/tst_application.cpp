@@ -187,6 +187,7 @@ void TestApplication::exceptionShowsAlertAndOkGoesOn()
 #endif
     QCOMPARE(alert.icon, QMessageBox::Critical);
     QCOMPARE(alert.buttons, (QStringList{"OK", "Cancel"}));
+    QVERIFY(alert.qtOwn);
 }
 
 void TestApplication::cancelKillsWithFailure()

@@ -10,7 +10,9 @@
 #include "unit1.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -86,6 +88,8 @@ private slots:
     void toggleRepairsBothWays();
     void messages_data();
     void messages();
+    void messageOnThePlatform_data();
+    void messageOnThePlatform();
     void userIsReplaced();
     void waysOut_data();
     void waysOut();
@@ -710,12 +714,119 @@ void TestWindow::messages()
     QCOMPARE(message.heard, path + outcome);
     QCOMPARE(message.icon, icon);
     QCOMPARE(message.buttons, QStringList{"OK"});
+    QVERIFY(message.qtOwn);
     if (inPlace == "folder")
         QVERIFY(QFileInfo(registryFile()).isDir());
     if (inPlace == "others' Steam" && ::geteuid() == 0)
         QVERIFY(QFile::exists(registryFile()));
     if (steamRunning)
         QVERIFY(QFile::exists(registryFile()));
+}
+
+void TestWindow::messageOnThePlatform_data()
+{
+    QTest::addColumn<bool>("steamRunning");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("success") << false << " FIXED !" << QMessageBox::Information;
+    QTest::newRow("refusal") << true
+                             << " was not removed: Steam is running. Quit Steam, or force it to "
+                                "quit if it does not respond, then try again."
+                             << QMessageBox::Warning;
+}
+
+namespace {
+
+// With QUILLMARK_SCREENSHOTS set, a picture of what the screen shows there,
+// for a person to look at: macOS's own screencapture on a Mac, Qt's grab
+// elsewhere.
+void screenshot(const QString &name, const QRect &area)
+{
+    const QString folder = qEnvironmentVariable("QUILLMARK_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + '/' + name + ".png";
+#ifdef Q_OS_MACOS
+    const QString region = QStringLiteral("-R%1,%2,%3,%4")
+                               .arg(area.x())
+                               .arg(area.y())
+                               .arg(area.width())
+                               .arg(area.height());
+    QCOMPARE(QProcess::execute(QStringLiteral("screencapture"), {"-x", region, file}), 0);
+#else
+    QScreen *screen = QGuiApplication::screenAt(area.center());
+    QVERIFY(screen);
+    const QPoint corner = area.topLeft() - screen->geometry().topLeft();
+    QVERIFY(screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height()).save(file));
+#endif
+    QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+}
+
+} // namespace
+
+// The message as the platform shows it, dismissed by a click through the
+// window system. Offscreen, a QMessageBox is always Qt's own window; on a
+// real platform it can become the platform's alert instead (macOS's NSAlert,
+// from Qt 6.5 on, whose buttons take no clicks on macOS 26 before Qt 6.10.1,
+// and whose warning looks like its information), and then no window of the
+// box ever appears. So this runs again on the real platform: Cocoa in the
+// macOS jobs, xcb on an X server of its own here.
+void TestWindow::messageOnThePlatform()
+{
+    QFETCH(bool, steamRunning);
+    QFETCH(QString, outcome);
+    QFETCH(QMessageBox::Icon, icon);
+    createRegistryFile();
+    steamRuns = steamRunning;
+    TForm1 window(nullptr, usersDir(), standInLook);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (!steamRunning)
+        screenshot(QStringLiteral("window"), window.frameGeometry());
+
+    // Read inside the handler's modal loop once the box is on screen, then
+    // its OK clicked; a box that never appears is given up on, so that the
+    // handler returns and the test can fail.
+    struct Shown {
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool iconDrawn = false;
+        bool clicked = false;
+    } shown;
+    bool gaveUp = false;
+    QDeadlineTimer deadline(20000);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || shown.clicked || gaveUp)
+            return;
+        QWindow *handle = box->windowHandle();
+        if (!handle || !handle->isExposed()) {
+            if (deadline.hasExpired()) {
+                gaveUp = true;
+                box->done(QMessageBox::Ok);
+            }
+            return;
+        }
+        shown = {box->text(), box->icon(), !box->iconPixmap().isNull(), true};
+        screenshot(QString::fromLatin1(QTest::currentDataTag()),
+                   box->frameGeometry().united(window.frameGeometry()));
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
+                          ok->mapTo(box, ok->rect().center()));
+    });
+    poll.start(10);
+    queueClick(window.ToggleBox1);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.clicked || gaveUp, 30000);
+    QVERIFY2(!gaveUp, "the message never appeared as a window of Qt's own");
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QString path = QString::fromUtf8(QFile::encodeName(registryFile()));
+    QCOMPARE(shown.text, path + outcome);
+    QCOMPARE(shown.icon, icon);
+    QVERIFY(shown.iconDrawn);
+    QVERIFY(window.ToggleBox1->isChecked());
+    QCOMPARE(QFile::exists(registryFile()), steamRunning);
 }
 
 void TestWindow::userIsReplaced()
