@@ -316,7 +316,11 @@ def assistive_technology():
     program.click(buttons[0])
     program.no_message()
     unchanged("after OK")
-    check(states(program.toggle).contains(pyatspi.STATE_FOCUSED),
+    # The window is active again, and its focus back, only once the window
+    # manager has handed the activation back after the message.
+    wait_for(lambda: states(program.toggle).contains(pyatspi.STATE_FOCUSED),
+             "the focus back on the toggle after OK")
+    check(not states(program.exit).contains(pyatspi.STATE_FOCUSED),
           "after OK, the focus is back on the toggle, not on Exit")
 
     pressed = Action(program.toggle, "Press")
