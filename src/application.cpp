@@ -34,7 +34,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &error) {
         showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        showError(QStringLiteral("Unknown exception"));
+        showError(tr("Unknown exception"));
     }
     return false;
 }
@@ -44,8 +44,8 @@ QString Application::errorText(const QString &message)
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption."
-                                 "\nPress Cancel to kill the program.");
+    return text + QStringLiteral("\n\n") + tr("Press OK to ignore and risk data corruption.") +
+           QLatin1Char('\n') + tr("Press Cancel to kill the program.");
 }
 
 void Application::showError(const QString &message)

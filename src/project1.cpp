@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Quillmark developers
 // SPDX-License-Identifier: MIT
 //
-// Start-up: the application object, the program's ways out besides the
-// window, what assistive technologies reach, the one window, the event loop.
+// Start-up: the application object, the user's language, the program's ways
+// out besides the window, what assistive technologies reach, the one window,
+// the event loop.
 #include "accessibility.h"
 #include "application.h"
 #include "quitsignals.h"
+#include "translations.h"
 #include "unit1.h"
 
 // The main window, for as long as the event loop runs.
@@ -14,6 +16,7 @@ static TForm1 *Form1 = nullptr;
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
+    translations::install(app);
     const QuitSignals quitSignals;
     installAccessibility();
 

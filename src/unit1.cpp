@@ -103,20 +103,20 @@ QString TForm1::messageFor(const registryfile::Result &result)
     const QString text = QString::fromUtf8(result.path);
     switch (result.outcome) {
     case Outcome::Removed:
-        return text + QStringLiteral(" FIXED !");
+        return text + tr(" FIXED !");
     case Outcome::NothingToFix:
-        return text + QStringLiteral(" Nothing to fix or allready fixed !");
+        return text + tr(" Nothing to fix or allready fixed !");
     case Outcome::UnusableUser:
-        return text + QStringLiteral(" was not removed: USER does not name a user folder.");
+        return text + tr(" was not removed: USER does not name a user folder.");
     case Outcome::ClientRunning:
-        return text + QStringLiteral(" was not removed: Steam is running. Quit Steam, or force it "
-                                     "to quit if it does not respond, then try again.");
+        return text + tr(" was not removed: Steam is running. Quit Steam, or force it to quit if it "
+                         "does not respond, then try again.");
     case Outcome::OtherUsers:
-        return text + QStringLiteral(" was not removed: the folder that holds it belongs to "
-                                     "another user.");
+        return text + tr(" was not removed: the folder that holds it belongs to another user.");
     case Outcome::NotRemoved:
-        return text + QStringLiteral(" could not be removed: ") +
-               QString::fromLocal8Bit(std::strerror(result.error)) + QLatin1Char('.');
+        //: %1 is the system's reason, such as "Permission denied"
+        return text + tr(" could not be removed: %1.")
+                          .arg(QString::fromLocal8Bit(std::strerror(result.error)));
     }
     return text;
 }

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Quillmark developers
+// SPDX-License-Identifier: MIT
+
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace translations {
+
+namespace {
+
+const QString kFolder = QStringLiteral(":/i18n/");
+
+bool shipped(const QString &name)
+{
+    return QFile::exists(kFolder + QStringLiteral("quillmark_") + name + QStringLiteral(".qm"));
+}
+
+// Where Qt's own translations are: inside the bundle on macOS, whose deploy
+// step leaves them out; the system's Qt's elsewhere.
+QString qtTranslations()
+{
+#ifdef Q_OS_MACOS
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+} // namespace
+
+QString chosen(const QStringList &preferred)
+{
+    for (const QString &wanted : preferred) {
+        const QLocale locale(wanted);
+        // English is the program's own: a user who puts it first gets it.
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            return {};
+        // The language with its country (pt_BR), then the language alone (de).
+        const QString name = locale.name();
+        for (const QString &candidate : {name, name.section(QLatin1Char('_'), 0, 0)})
+            if (shipped(candidate))
+                return candidate;
+    }
+    return {};
+}
+
+QString install(QCoreApplication &app, const QStringList &preferred)
+{
+    const QString name = chosen(preferred);
+    if (name.isEmpty())
+        return name;
+    auto *own = new QTranslator(&app);
+    if (own->load(QStringLiteral("quillmark_") + name, kFolder))
+        QCoreApplication::installTranslator(own);
+    // Without Qt's, its button reads "OK" whatever the language; the rest is ours.
+    auto *qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + name, qtTranslations()))
+        QCoreApplication::installTranslator(qt);
+    return name;
+}
+
+} // namespace translations

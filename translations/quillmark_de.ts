@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Unbekannte Ausnahme</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>Mit „OK“ wird der Fehler übergangen; dabei können Daten beschädigt werden.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>Mit „Abbrechen“ wird das Programm beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entfernt die Datei registry.vdf von Steam. Steam legt beim nächsten Start eine neue an: Es fragt eventuell erneut nach der Anmeldung, und Ihre Spiele bleiben installiert. Beenden Sie Steam vorher.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Entfernt die Datei registry.vdf von Steam. Steam legt beim nächsten Start eine neue an: Es fragt eventuell erneut nach der Anmeldung, und Ihre Spiele bleiben installiert. Beenden Sie Steam vorher.</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Steam reparieren</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Beendet Quillmark.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> BEHOBEN!</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> Nichts zu beheben oder bereits behoben!</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> wurde nicht entfernt: USER nennt keinen Benutzerordner.</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> wurde nicht entfernt: Steam läuft. Beenden Sie Steam, oder erzwingen Sie das Beenden, falls es nicht reagiert, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> wurde nicht entfernt: Der Ordner, der sie enthält, gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> konnte nicht entfernt werden: %1.</translation>
+    </message>
+</context>
+</TS>

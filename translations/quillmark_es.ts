@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Excepción desconocida</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>«Aceptar» pasa por alto el error, con riesgo de dañar datos.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>«Cancelar» cierra el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Elimina el archivo registry.vdf de Steam. Steam crea uno nuevo en su próximo inicio: puede que le pida volver a iniciar sesión, y sus juegos siguen instalados. Cierre Steam antes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Elimina el archivo registry.vdf de Steam. Steam crea uno nuevo en su próximo inicio: puede que le pida volver a iniciar sesión, y sus juegos siguen instalados. Cierre Steam antes.</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Reparar Steam</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Cierra Quillmark.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> ¡ARREGLADO!</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> ¡Nada que arreglar o ya arreglado!</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> no se ha eliminado: USER no indica ninguna carpeta de usuario.</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> no se ha eliminado: Steam se está ejecutando. Cierre Steam, o fuerce su cierre si no responde, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> no se ha eliminado: la carpeta que lo contiene pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> no se ha podido eliminar: %1.</translation>
+    </message>
+</context>
+</TS>

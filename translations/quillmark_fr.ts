@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Exception inconnue</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>«&#xa0;OK&#xa0;» ignore l’erreur, au risque de corrompre des données.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>«&#xa0;Annuler&#xa0;» met fin au programme.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Supprime le fichier registry.vdf de Steam. Steam en crée un nouveau à son prochain démarrage&#xa0;: il peut vous demander de vous reconnecter, et vos jeux restent installés. Quittez d’abord Steam.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Supprime le fichier registry.vdf de Steam. Steam en crée un nouveau à son prochain démarrage&#xa0;: il peut vous demander de vous reconnecter, et vos jeux restent installés. Quittez d’abord Steam.</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Réparer Steam</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Quitte Quillmark.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> RÉPARÉ&#xa0;!</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> Rien à réparer, ou déjà réparé&#xa0;!</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> n’a pas été supprimé&#xa0;: USER ne désigne aucun dossier d’utilisateur.</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> n’a pas été supprimé&#xa0;: Steam est en cours d’exécution. Quittez Steam, ou forcez-le à quitter s’il ne répond pas, puis réessayez.</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> n’a pas été supprimé&#xa0;: le dossier qui le contient appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> n’a pas pu être supprimé&#xa0;: %1.</translation>
+    </message>
+</context>
+</TS>

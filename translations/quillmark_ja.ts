@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>不明な例外</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>「OK」を押すとエラーを無視しますが、データが破損するおそれがあります。</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>「キャンセル」を押すとプログラムを終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Steam の registry.vdf を削除します。Steam は次回の起動時に新しいファイルを作成します。再度サインインを求められることがありますが、ゲームはインストールされたままです。先に Steam を終了してください。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Steam の registry.vdf を削除します。Steam は次回の起動時に新しいファイルを作成します。再度サインインを求められることがありますが、ゲームはインストールされたままです。先に Steam を終了してください。</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Steam を修復</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Quillmark を終了します。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> 修復しました！</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> 修復の必要はないか、すでに修復済みです！</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> は削除されませんでした：USER がユーザーフォルダーを示していません。</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> は削除されませんでした：Steam が実行中です。Steam を終了するか、応答しない場合は強制終了してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> は削除されませんでした：このファイルを含むフォルダーは別のユーザーのものです。</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> を削除できませんでした：%1。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>알 수 없는 예외</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>&apos;확인&apos;을 누르면 오류를 무시하지만 데이터가 손상될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>&apos;취소&apos;를 누르면 프로그램을 종료합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Steam의 registry.vdf 파일을 삭제합니다. Steam은 다음에 시작할 때 새 파일을 만듭니다. 다시 로그인하라는 요청이 있을 수 있으며, 게임은 설치된 상태로 유지됩니다. 먼저 Steam을 종료하세요.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Steam의 registry.vdf 파일을 삭제합니다. Steam은 다음에 시작할 때 새 파일을 만듭니다. 다시 로그인하라는 요청이 있을 수 있으며, 게임은 설치된 상태로 유지됩니다. 먼저 Steam을 종료하세요.</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Steam 복구</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Quillmark을 종료합니다.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> 복구했습니다!</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> 복구할 것이 없거나 이미 복구되었습니다!</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> 파일을 삭제하지 않았습니다: USER가 사용자 폴더를 가리키지 않습니다.</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> 파일을 삭제하지 않았습니다: Steam이 실행 중입니다. Steam을 종료하거나, 응답하지 않으면 강제로 종료한 다음 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> 파일을 삭제하지 않았습니다: 이 파일이 있는 폴더는 다른 사용자의 것입니다.</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> 파일을 삭제할 수 없습니다: %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Nieznany wyjątek</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>„OK” pomija błąd, co grozi uszkodzeniem danych.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>„Anuluj” zamyka program.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Usuwa plik registry.vdf klienta Steam. Przy następnym uruchomieniu Steam utworzy nowy: może poprosić o ponowne zalogowanie, a gry pozostaną zainstalowane. Najpierw zamknij Steam.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Usuwa plik registry.vdf klienta Steam. Przy następnym uruchomieniu Steam utworzy nowy: może poprosić o ponowne zalogowanie, a gry pozostaną zainstalowane. Najpierw zamknij Steam.</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Napraw Steam</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Zamyka Quillmark.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> NAPRAWIONO!</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> Nie ma czego naprawiać lub już naprawiono!</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> nie został usunięty: USER nie wskazuje folderu użytkownika.</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> nie został usunięty: Steam jest uruchomiony. Zamknij Steam lub wymuś jego zamknięcie, jeśli nie odpowiada, i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> nie został usunięty: folder, w którym się znajduje, należy do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> nie mógł zostać usunięty: %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Exceção desconhecida</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>“OK” ignora o erro, com risco de corromper dados.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>“Cancelar” encerra o programa.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Remove o arquivo registry.vdf do Steam. O Steam cria um novo na próxima vez que iniciar: ele pode pedir que você entre novamente, e seus jogos continuam instalados. Feche o Steam antes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Remove o arquivo registry.vdf do Steam. O Steam cria um novo na próxima vez que iniciar: ele pode pedir que você entre novamente, e seus jogos continuam instalados. Feche o Steam antes.</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Reparar Steam</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Fecha o Quillmark.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> CORRIGIDO!</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> Nada a corrigir ou já corrigido!</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> não foi removido: USER não indica uma pasta de usuário.</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> não foi removido: o Steam está em execução. Feche o Steam, ou force o encerramento se ele não responder, e tente novamente.</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> não foi removido: a pasta que o contém pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> não pôde ser removido: %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Неизвестное исключение</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>«OK» — пропустить ошибку, рискуя повредить данные.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>«Отмена» — завершить программу.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Удаляет файл registry.vdf клиента Steam. При следующем запуске Steam создаст новый: возможно, он попросит войти снова, а ваши игры останутся установленными. Сначала закройте Steam.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Удаляет файл registry.vdf клиента Steam. При следующем запуске Steam создаст новый: возможно, он попросит войти снова, а ваши игры останутся установленными. Сначала закройте Steam.</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Починить Steam</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Закрывает Quillmark.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> ИСПРАВЛЕНО!</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> Нечего исправлять, или уже исправлено!</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> не удалён: USER не указывает на папку пользователя.</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> не удалён: Steam запущен. Закройте Steam или, если он не отвечает, завершите его принудительно, а затем повторите попытку.</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> не удалён: папка, в которой он находится, принадлежит другому пользователю.</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> не удалось удалить: %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>Bilinmeyen istisna</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>“Tamam” hatayı yok sayar; veriler bozulabilir.</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>“İptal” programı kapatır.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Steam&apos;in registry.vdf dosyasını kaldırır. Steam bir sonraki açılışında yenisini oluşturur: yeniden oturum açmanızı isteyebilir, oyunlarınız yüklü kalır. Önce Steam&apos;den çıkın.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>Steam&apos;in registry.vdf dosyasını kaldırır. Steam bir sonraki açılışında yenisini oluşturur: yeniden oturum açmanızı isteyebilir, oyunlarınız yüklü kalır. Önce Steam&apos;den çıkın.</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>Steam&apos;i onar</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>Quillmark&apos;tan çıkar.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> DÜZELTİLDİ!</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> Düzeltilecek bir şey yok ya da zaten düzeltildi!</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> kaldırılmadı: USER bir kullanıcı klasörünü göstermiyor.</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> kaldırılmadı: Steam çalışıyor. Steam&apos;den çıkın ya da yanıt vermiyorsa zorla kapatın, sonra yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> kaldırılmadı: onu içeren klasör başka bir kullanıcıya ait.</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> kaldırılamadı: %1.</translation>
+    </message>
+</context>
+</TS>

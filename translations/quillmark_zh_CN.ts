@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown exception</source>
+        <translation>未知异常</translation>
+    </message>
+    <message>
+        <source>Press OK to ignore and risk data corruption.</source>
+        <translation>点击“确定”将忽略此错误，但可能导致数据损坏。</translation>
+    </message>
+    <message>
+        <source>Press Cancel to kill the program.</source>
+        <translation>点击“取消”将终止程序。</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;删除 Steam 的 registry.vdf 文件。Steam 下次启动时会重新创建该文件：可能会要求您重新登录，您的游戏仍保持安装。请先退出 Steam。&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
+        <translation>删除 Steam 的 registry.vdf 文件。Steam 下次启动时会重新创建该文件：可能会要求您重新登录，您的游戏仍保持安装。请先退出 Steam。</translation>
+    </message>
+    <message>
+        <source>Fix Steam</source>
+        <translation>修复 Steam</translation>
+    </message>
+    <message>
+        <source>Quits Quillmark.</source>
+        <translation>退出 Quillmark。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source> FIXED !</source>
+        <translation> 已修复！</translation>
+    </message>
+    <message>
+        <source> Nothing to fix or allready fixed !</source>
+        <translation> 无需修复或已修复！</translation>
+    </message>
+    <message>
+        <source> was not removed: USER does not name a user folder.</source>
+        <translation> 未删除：USER 未指向任何用户文件夹。</translation>
+    </message>
+    <message>
+        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <translation> 未删除：Steam 正在运行。请退出 Steam；如果它没有响应，请强制退出，然后重试。</translation>
+    </message>
+    <message>
+        <source> was not removed: the folder that holds it belongs to another user.</source>
+        <translation> 未删除：包含该文件的文件夹属于另一个用户。</translation>
+    </message>
+    <message>
+        <source> could not be removed: %1.</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation> 无法删除：%1。</translation>
+    </message>
+</context>
+</TS>
