@@ -109,8 +109,9 @@ QString TForm1::messageFor(const registryfile::Result &result)
     case Outcome::UnusableUser:
         return text + tr(" was not removed: USER does not name a user folder.");
     case Outcome::ClientRunning:
-        return text + tr(" was not removed: Steam is running. Quit Steam, or force it to quit if it "
-                         "does not respond, then try again.");
+        return text +
+               tr(" was not removed: Steam is running. Quit Steam, or force it to quit if it "
+                  "does not respond, then try again.");
     case Outcome::OtherUsers:
         return text + tr(" was not removed: the folder that holds it belongs to another user.");
     case Outcome::NotRemoved:

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Steam reparieren</translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

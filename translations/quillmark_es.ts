@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Reparar Steam</translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

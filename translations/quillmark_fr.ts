@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Réparer Steam</translation>
+        <translation>Réparer</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Steam を修復</translation>
+        <translation>修復</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Steam 복구</translation>
+        <translation>복구</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Napraw Steam</translation>
+        <translation>Napraw</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

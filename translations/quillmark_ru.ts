@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Починить Steam</translation>
+        <translation>Починить</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

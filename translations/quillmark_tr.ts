@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Steam&apos;i onar</translation>
+        <translation>Onar</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

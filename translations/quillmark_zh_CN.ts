@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>修复 Steam</translation>
+        <translation>修复</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>
