@@ -12,7 +12,7 @@ namespace translations {
 
 namespace {
 
-const QString kFolder = QStringLiteral(":/i18n/");
+constexpr QLatin1StringView kFolder(":/i18n/");
 
 bool shipped(const QString &name)
 {
