@@ -39,9 +39,15 @@ QString chosen(const QStringList &preferred)
         // English is the program's own: a user who puts it first gets it.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
-        // The language with its country (pt_BR), then the language alone (de).
-        const QString name = locale.name();
-        for (const QString &candidate : {name, name.section(QLatin1Char('_'), 0, 0)})
+        // As written (pt_BR); as Qt names a tag with a script (zh-Hans-CN is
+        // zh_CN); then the language alone (de-AT is de). Never the country Qt
+        // would guess for a bare language: Portugal's "pt" is not pt_BR.
+        const QString tag = QString(wanted).replace(QLatin1Char('-'), QLatin1Char('_'));
+        QStringList candidates{tag};
+        if (tag.contains(QLatin1Char('_')))
+            candidates << locale.name();
+        candidates << tag.section(QLatin1Char('_'), 0, 0);
+        for (const QString &candidate : candidates)
             if (shipped(candidate))
                 return candidate;
     }
