@@ -39,14 +39,16 @@ QString chosen(const QStringList &preferred)
         // English is the program's own: a user who puts it first gets it.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
-        // As written (pt_BR); as Qt names a tag with a script (zh-Hans-CN is
-        // zh_CN); then the language alone (de-AT is de). Never the country Qt
-        // would guess for a bare language: Portugal's "pt" is not pt_BR.
-        const QString tag = QString(wanted).replace(QLatin1Char('-'), QLatin1Char('_'));
-        QStringList candidates{tag};
-        if (tag.contains(QLatin1Char('_')))
-            candidates << locale.name();
-        candidates << tag.section(QLatin1Char('_'), 0, 0);
+        // The language with the country the tag names (zh-Hans-CN is zh_CN),
+        // then the language alone (de-AT is de); never a country Qt would
+        // guess for a tag that names none: Portugal's "pt-Latn" is not pt_BR.
+        const QStringList parts =
+            QString(wanted).replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'));
+        QStringList candidates;
+        for (const QString &part : parts.mid(1))
+            if (part.size() == 2 || (part.size() == 3 && part.front().isDigit()))
+                candidates << parts.front() + QLatin1Char('_') + part;
+        candidates << parts.front();
         for (const QString &candidate : candidates)
             if (shipped(candidate))
                 return candidate;

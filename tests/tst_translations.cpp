@@ -117,10 +117,12 @@ void TestTranslations::chosenInOrder_data()
     QTest::newRow("language and country") << QStringList{"pt-BR"} << "pt_BR";
     QTest::newRow("simplified Chinese") << QStringList{"zh-Hans-CN"} << "zh_CN";
     QTest::newRow("English before the rest") << QStringList{"en-GB", "fr-FR"} << QString();
-    // As Qt 6.9 and later list them, each tag followed by its language alone,
-    // which Qt would take for its likeliest country.
-    QTest::newRow("Portugal's Portuguese") << QStringList{"pt-PT", "pt"} << QString();
-    QTest::newRow("traditional Chinese") << QStringList{"zh-Hant-TW", "zh-TW", "zh"} << QString();
+    // As Qt 6.11 lists them, each tag followed by its language with its
+    // script, and alone, which Qt would take for its likeliest country.
+    QTest::newRow("Portugal's Portuguese")
+        << QStringList{"pt-Latn-PT", "pt-PT", "pt-Latn", "pt"} << QString();
+    QTest::newRow("traditional Chinese")
+        << QStringList{"zh-Hant-TW", "zh-TW", "zh-Hant", "zh"} << QString();
     QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
     QTest::newRow("none") << QStringList{} << QString();
 }
