@@ -3,7 +3,8 @@
 //
 // The repair itself, kept free of any toolkit so that it can be reasoned
 // about (and traced) on its own: a path from a user name, a look at whether
-// the Steam client runs (steamclient.h), one unlink, an outcome.
+// the Steam client runs (steamclient.h), whose the file's folder is, one
+// unlinkat, an outcome.
 #pragma once
 
 #include "steamclient.h"
