@@ -737,30 +737,33 @@ void TestWindow::messageOnThePlatform_data()
 
 namespace {
 
-// With QUILLMARK_SCREENSHOTS set, a picture of what the screen shows there,
-// for a person to look at: macOS's own screencapture on a Mac, Qt's grab
-// elsewhere.
-void screenshot(const QString &name, const QRect &area)
+// With QUILLMARK_SCREENSHOTS set, a picture of what a real screen shows
+// there, for a person to look at: macOS's own screencapture on a Mac, Qt's
+// grab elsewhere. What went wrong, or nothing.
+QString screenshot(const QString &name, const QRect &area)
 {
     const QString folder = qEnvironmentVariable("QUILLMARK_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QVERIFY(QDir().mkpath(folder));
+    if (folder.isEmpty() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return {};
     const QString file = folder + '/' + name + ".png";
+    if (!QDir().mkpath(folder))
+        return "cannot make " + folder;
 #ifdef Q_OS_MACOS
     const QString region = QStringLiteral("-R%1,%2,%3,%4")
                                .arg(area.x())
                                .arg(area.y())
                                .arg(area.width())
                                .arg(area.height());
-    QCOMPARE(QProcess::execute(QStringLiteral("screencapture"), {"-x", region, file}), 0);
+    if (QProcess::execute(QStringLiteral("screencapture"), {"-x", region, file}) != 0)
+        return "screencapture failed for " + file;
 #else
     QScreen *screen = QGuiApplication::screenAt(area.center());
-    QVERIFY(screen);
-    const QPoint corner = area.topLeft() - screen->geometry().topLeft();
-    QVERIFY(screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height()).save(file));
+    const QPoint corner = area.topLeft() - (screen ? screen->geometry().topLeft() : QPoint());
+    if (!screen ||
+        !screen->grabWindow(0, corner.x(), corner.y(), area.width(), area.height()).save(file))
+        return "cannot grab the screen into " + file;
 #endif
-    QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+    return QFileInfo(file).size() > 0 ? QString() : file + " is empty";
 }
 
 } // namespace
@@ -782,8 +785,10 @@ void TestWindow::messageOnThePlatform()
     TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (!steamRunning)
-        screenshot(QStringLiteral("window"), window.frameGeometry());
+    if (!steamRunning) {
+        const QString failed = screenshot(QStringLiteral("window"), window.frameGeometry());
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
 
     // Read inside the handler's modal loop once the box is on screen, then
     // its OK clicked; a box that never appears is given up on, so that the
@@ -793,6 +798,7 @@ void TestWindow::messageOnThePlatform()
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool iconDrawn = false;
         bool clicked = false;
+        QString screenshotFailed;
     } shown;
     bool gaveUp = false;
     QDeadlineTimer deadline(20000);
@@ -809,9 +815,9 @@ void TestWindow::messageOnThePlatform()
             }
             return;
         }
-        shown = {box->text(), box->icon(), !box->iconPixmap().isNull(), true};
-        screenshot(QString::fromLatin1(QTest::currentDataTag()),
-                   box->frameGeometry().united(window.frameGeometry()));
+        shown = {box->text(), box->icon(), !box->iconPixmap().isNull(), true,
+                 screenshot(QString::fromLatin1(QTest::currentDataTag()),
+                            box->frameGeometry().united(window.frameGeometry()))};
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
                           ok->mapTo(box, ok->rect().center()));
@@ -825,6 +831,7 @@ void TestWindow::messageOnThePlatform()
     QCOMPARE(shown.text, path + outcome);
     QCOMPARE(shown.icon, icon);
     QVERIFY(shown.iconDrawn);
+    QVERIFY2(shown.screenshotFailed.isEmpty(), qPrintable(shown.screenshotFailed));
     QVERIFY(window.ToggleBox1->isChecked());
     QCOMPARE(QFile::exists(registryFile()), steamRunning);
 }
