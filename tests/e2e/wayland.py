@@ -27,6 +27,9 @@ def main():
     pyatspi.Registry.getDesktop(0)
     env = dict(os.environ, USER="alice", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_QPA_PLATFORM="wayland")
+    # For the program alone: the sanitizer's build keeps its libraries loaded.
+    if os.environ.get("QUILLMARK_PRELOAD"):
+        env["LD_PRELOAD"] = os.environ["QUILLMARK_PRELOAD"]
     process = subprocess.Popen([EXE], env=env)
     try:
         program = wait_for(lambda: application(process.pid), "the program in the accessibility tree")
