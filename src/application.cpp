@@ -42,8 +42,10 @@ bool Application::notify(QObject *receiver, QEvent *event)
 QString Application::errorText(const QString &message)
 {
     QString text = message;
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
+    //: The full stop that ends a sentence: "." in most languages, "。" in Chinese and Japanese
+    const QString stop = tr(".");
+    if (!text.endsWith(stop) && !text.endsWith(QLatin1Char('.')))
+        text += stop;
     return text + QStringLiteral("\n\n") + tr("Press OK to ignore and risk data corruption.") +
            QLatin1Char('\n') + tr("Press Cancel to kill the program.");
 }

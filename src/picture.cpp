@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -32,5 +33,7 @@ void TImage::paintEvent(QPaintEvent *)
     const qreal ratio = qMax(devicePixelRatioF(), qreal(1));
     if (rendering.isNull() || !qFuzzyCompare(rendering.devicePixelRatio(), ratio))
         rendering = renderingFor(ratio);
-    QPainter(this).drawPixmap(0, 0, rendering);
+    // From the top corner where reading starts: the right one from right to left.
+    const QRect place = QStyle::visualRect(layoutDirection(), rect(), QRect(QPoint(), kSize));
+    QPainter(this).drawPixmap(place.topLeft(), rendering);
 }

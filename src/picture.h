@@ -7,10 +7,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-// Draws the picture unscaled from its top-left corner, in the rendering that
-// fits the ratio it is painting at: the embedded 200 x 150 picture at ratio
-// 1, a denser one above. Reading the ratio at each paint follows any change
-// of it, on the same screen or on another one.
+// Draws the picture unscaled from the top corner where reading starts (the
+// left one, the right one from right to left), in the rendering that fits
+// the ratio it is painting at: the embedded 200 x 150 picture at ratio 1, a
+// denser one above. Reading the ratio at each paint follows any change of it,
+// on the same screen or on another one.
 class TImage : public QWidget {
     Q_OBJECT
 

@@ -16,7 +16,7 @@ static TForm1 *Form1 = nullptr;
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
-    translations::install(app);
+    translations::install(app, translations::chosen(translations::preferred()));
     const QuitSignals quitSignals;
     installAccessibility();
 

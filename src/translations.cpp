@@ -4,9 +4,38 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <vector>
+
+#ifdef Q_OS_MACOS
+// CoreFoundation's calls, declared here rather than taken from its headers,
+// which only Apple's SDK has, so that this path compiles wherever the code is
+// checked; CFString and QString's conversions come with Qt.
+Q_FORWARD_DECLARE_CF_TYPE(CFArray);
+Q_FORWARD_DECLARE_CF_TYPE(CFAllocator);
+extern "C" {
+using CFIndex = long;
+struct CFArrayCallBacks {
+    CFIndex version;
+    const void *(*retain)(CFAllocatorRef, const void *);
+    void (*release)(CFAllocatorRef, const void *);
+    CFStringRef (*copyDescription)(const void *);
+    unsigned char (*equal)(const void *, const void *);
+};
+extern const CFArrayCallBacks kCFTypeArrayCallBacks;
+CFArrayRef CFArrayCreate(CFAllocatorRef allocator, const void **values, CFIndex count,
+                         const CFArrayCallBacks *callBacks);
+CFIndex CFArrayGetCount(CFArrayRef array);
+const void *CFArrayGetValueAtIndex(CFArrayRef array, CFIndex index);
+void CFRelease(const void *object);
+CFArrayRef CFLocaleCopyPreferredLanguages();
+CFArrayRef CFBundleCopyLocalizationsForPreferences(CFArrayRef localizations,
+                                                   CFArrayRef preferences);
+}
+#endif
 
 namespace translations {
 
@@ -14,10 +43,14 @@ namespace {
 
 constexpr QLatin1StringView kFolder(":/i18n/");
 
-bool shipped(const QString &name)
-{
-    return QFile::exists(kFolder + QStringLiteral("quillmark_") + name + QStringLiteral(".qm"));
-}
+// Qt's own words for the message's buttons, for the languages Qt has no
+// translation of: each translation carries them too.
+[[maybe_unused]] constexpr const char *kQtWords[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    //: RTL for a language written from right to left, LTR for any other
+    QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+};
 
 // Where Qt's own translations are: inside the bundle on macOS, whose deploy
 // step leaves them out; the system's Qt's elsewhere.
@@ -30,45 +63,168 @@ QString qtTranslations()
 #endif
 }
 
+#ifdef Q_OS_MACOS
+// Apple's names for the languages: zh-Hans and zh-Hant for the scripts.
+QString appleName(const QString &name)
+{
+    if (name == QLatin1String("zh_CN"))
+        return QStringLiteral("zh-Hans");
+    if (name == QLatin1String("zh_TW"))
+        return QStringLiteral("zh-Hant");
+    return QString(name).replace(QLatin1Char('_'), QLatin1Char('-'));
+}
+
+QStringList fromArray(CFArrayRef array)
+{
+    QStringList list;
+    for (CFIndex i = 0; array && i < CFArrayGetCount(array); ++i)
+        list << QString::fromCFString(static_cast<CFStringRef>(CFArrayGetValueAtIndex(array, i)));
+    return list;
+}
+
+// An array of its own, which the caller releases.
+CFArrayRef toArray(const QStringList &list)
+{
+    std::vector<const void *> strings;
+    for (const QString &text : list)
+        strings.push_back(text.toCFString());
+    const CFArrayRef array = CFArrayCreate(nullptr, strings.data(), CFIndex(strings.size()),
+                                           &kCFTypeArrayCallBacks);
+    for (const void *string : strings)
+        CFRelease(string);
+    return array;
+}
+#else
+// The translation that serves a language tag (zh-Hant-TW, pt_PT.UTF-8,
+// es-419): English's "en"; the language alone where it has one translation;
+// by script or region where it has two.
+QString servedBy(const QString &tag)
+{
+    static const QRegularExpression separator(QStringLiteral("[-_]"));
+    const QStringList parts = tag.section(QLatin1Char('.'), 0, 0)
+                                  .section(QLatin1Char('@'), 0, 0)
+                                  .split(separator, Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return {};
+    const QString language = parts.front().toLower();
+    QString script;
+    QString region;
+    for (const QString &part : parts.mid(1)) {
+        if (part.size() == 4)
+            script = part.toLower();
+        else if (part.size() == 2 || (part.size() == 3 && part.front().isDigit()))
+            region = part.toUpper();
+    }
+    const auto in = [&region](std::initializer_list<const char *> regions) {
+        for (const char *one : regions)
+            if (region == QLatin1String(one))
+                return true;
+        return false;
+    };
+    if (language == QLatin1String("c") || language == QLatin1String("posix"))
+        return QStringLiteral("en");
+    if (language == QLatin1String("zh")) {
+        const bool traditional =
+            script == QLatin1String("hant") || (script.isEmpty() && in({"TW", "HK", "MO"}));
+        return traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+    }
+    // Brazil's Portuguese where Brazil, or no country, is named; Portugal's
+    // everywhere else (Angola, Mozambique, ...).
+    if (language == QLatin1String("pt"))
+        return region.isEmpty() || region == QLatin1String("BR") ? QStringLiteral("pt_BR")
+                                                                  : QStringLiteral("pt_PT");
+    // Spain's Spanish in Spain, or where no country is named; Latin America's
+    // in the Americas (419, MX, AR, US, ...).
+    if (language == QLatin1String("es"))
+        return region.isEmpty() || in({"ES", "EA", "IC", "GQ"}) ? QStringLiteral("es")
+                                                                : QStringLiteral("es_419");
+    // Norwegian in Bokmål, for Norwegian and for Nynorsk.
+    if (language == QLatin1String("no") || language == QLatin1String("nn"))
+        return QStringLiteral("nb");
+    return language;
+}
+#endif
+
 } // namespace
+
+QStringList shipped()
+{
+    QStringList names;
+    const QStringList files = QDir(kFolder).entryList({QStringLiteral("quillmark_*.qm")});
+    for (const QString &file : files)
+        names << file.mid(10).chopped(3);
+    return names;
+}
+
+QStringList preferred()
+{
+#ifdef Q_OS_MACOS
+    const CFArrayRef languages = CFLocaleCopyPreferredLanguages();
+    const QStringList list = fromArray(languages);
+    if (languages)
+        CFRelease(languages);
+    return list;
+#else
+    QString locale;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qEnvironmentVariable(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    const QString base = locale.section(QLatin1Char('.'), 0, 0);
+    if (locale.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX"))
+        return {QStringLiteral("C")};
+    const QString languages = qEnvironmentVariable("LANGUAGE");
+    if (!languages.isEmpty())
+        return languages.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return {locale};
+#endif
+}
 
 QString chosen(const QStringList &preferred)
 {
-    for (const QString &wanted : preferred) {
-        const QLocale locale(wanted);
-        // English is the program's own: a user who puts it first gets it.
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+    const QStringList offered = shipped();
+#ifdef Q_OS_MACOS
+    QStringList names{QStringLiteral("en")};
+    for (const QString &name : offered)
+        names << appleName(name);
+    const CFArrayRef localizations = toArray(names);
+    const CFArrayRef preferences = toArray(preferred);
+    const CFArrayRef best = CFBundleCopyLocalizationsForPreferences(localizations, preferences);
+    const QStringList matched = fromArray(best);
+    for (const CFArrayRef array : {localizations, preferences, best})
+        if (array)
+            CFRelease(array);
+    for (const QString &name : offered)
+        if (!matched.isEmpty() && matched.front() == appleName(name))
+            return name;
+    return {};
+#else
+    // The first tag served, English's among them; one that none serves
+    // (a language Qt does not know, say) is passed over.
+    for (const QString &tag : preferred) {
+        const QString name = servedBy(tag);
+        if (name == QLatin1String("en"))
             return {};
-        // The language with the country the tag names (zh-Hans-CN is zh_CN),
-        // then the language alone (de-AT is de); never a country Qt would
-        // guess for a tag that names none: Portugal's "pt-Latn" is not pt_BR.
-        const QStringList parts =
-            QString(wanted).replace(QLatin1Char('_'), QLatin1Char('-')).split(QLatin1Char('-'));
-        QStringList candidates;
-        for (const QString &part : parts.mid(1))
-            if (part.size() == 2 || (part.size() == 3 && part.front().isDigit()))
-                candidates << parts.front() + QLatin1Char('_') + part;
-        candidates << parts.front();
-        for (const QString &candidate : candidates)
-            if (shipped(candidate))
-                return candidate;
+        if (offered.contains(name))
+            return name;
     }
     return {};
+#endif
 }
 
-QString install(QCoreApplication &app, const QStringList &preferred)
+void install(QCoreApplication &app, const QString &name)
 {
-    const QString name = chosen(preferred);
     if (name.isEmpty())
-        return name;
+        return;
     auto *own = new QTranslator(&app);
     if (own->load(QStringLiteral("quillmark_") + name, kFolder))
         QCoreApplication::installTranslator(own);
-    // Without Qt's, its button reads "OK" whatever the language; the rest is ours.
+    // Qt's for the same language, or its language alone (es for es_419);
+    // where Qt has none, the program's own carries Qt's words it shows.
     auto *qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + name, qtTranslations()))
         QCoreApplication::installTranslator(qt);
-    return name;
 }
 
 } // namespace translations

@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QScreen>
+#include <QStyle>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -28,6 +30,12 @@ TForm1::TForm1(QWidget *parent, std::string usersDir, registryfile::ClientCheck 
 
     // The form creates the picture after the buttons; keep it underneath them.
     Image1->lower();
+    // In a language written from right to left the window is the same seen
+    // from the reader's side: the buttons' places mirrored, as a layout
+    // mirrors its own.
+    if (layoutDirection() == Qt::RightToLeft)
+        for (QWidget *button : {ToggleBox1, Button1})
+            button->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), button->geometry()));
 
     // Direct: the repair and its modal message run inside the change, so
     // input that arrives meanwhile goes to the message, not to the window.
@@ -116,8 +124,33 @@ QString TForm1::messageFor(const registryfile::Result &result)
         return text + tr(" was not removed: the folder that holds it belongs to another user.");
     case Outcome::NotRemoved:
         //: %1 is the system's reason, such as "Permission denied"
-        return text + tr(" could not be removed: %1.")
-                          .arg(QString::fromLocal8Bit(std::strerror(result.error)));
+        return text + tr(" could not be removed: %1.").arg(reasonFor(result.error));
     }
     return text;
+}
+
+QString TForm1::reasonFor(int error)
+{
+    // The refusals a repair can meet, in the user's language: the system's
+    // own words follow the C library's locale data, which a Mac has only in
+    // English. Any other stays as the system says it.
+    switch (error) {
+    case EACCES:
+        return tr("Permission denied");
+    case EPERM:
+        return tr("Operation not permitted");
+    case EROFS:
+        return tr("Read-only file system");
+    case EBUSY:
+        return tr("Resource busy");
+    case EISDIR:
+        return tr("Is a directory");
+    case ELOOP:
+        return tr("Too many levels of symbolic links");
+    case ENAMETOOLONG:
+        return tr("File name too long");
+    case EIO:
+        return tr("Input/output error");
+    }
+    return QString::fromLocal8Bit(std::strerror(error));
 }

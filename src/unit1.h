@@ -43,6 +43,8 @@ public:
     // the message's icon, a warning where the file may still be there.
     static QString messageFor(const registryfile::Result &result);
     static QMessageBox::Icon iconFor(registryfile::Outcome outcome);
+    // Why the system refused, for an errno value, in the user's language.
+    static QString reasonFor(int error);
 
     QPushButton *Button1;
     TImage *Image1;
