@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: MIT
 """The repair's cost in system calls: quillmark under strace, one repair
 driven with the mouse, then every file call that names the registry file.
-Exactly one is wanted: the unlinkat() in the folder opened for it.
+Exactly one is wanted: the unlinkat() of the bare name in the folder opened
+for it, by its descriptor.
 
     syscalls.py QUILLMARK    (under tests/private-desktop, which gives a private /Users)"""
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -42,7 +44,10 @@ print("system calls of one repair that name the registry file:")
 for call in calls:
     print("  " + call)
 removed = not os.path.exists(target)
-good = len(calls) == 1 and "unlinkat(" in calls[0] and calls[0].endswith("= 0") and removed
+# The file by its bare name, in the folder held open by its descriptor: never
+# by its whole path, which the folder could be swapped under.
+good = (len(calls) == 1 and re.fullmatch(r'(\d+ +)?unlinkat\(\d+, "registry\.vdf", 0\) = 0', calls[0])
+        is not None and removed)
 print(f"  {len(calls)} call(s); file removed: {removed}; exit status {status}; "
       + ("as wanted: one unlink and nothing else" if good else "NOT as wanted"))
 sys.exit(0 if good and status == 0 else 1)

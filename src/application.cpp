@@ -17,6 +17,12 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // Lets Wayland compositors and docks match the window with its desktop entry.
     setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    // Before Qt 6.6 no box can be told on its own to be Qt's (useQtMessageBox):
+    // every one is, from the start.
+    setAttribute(Qt::AA_DontUseNativeDialogs);
+#endif
+
 #ifndef Q_OS_MACOS
     // Without its icon the program still runs, with the system's own. On
     // macOS the Dock shows the bundle's icon, drawn at every size it needs;
@@ -74,7 +80,7 @@ void useQtMessageBox(QMessageBox &box)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     box.setOption(QMessageBox::Option::DontUseNativeDialog);
 #else
+    // The application object said so for every box.
     Q_UNUSED(box);
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 #endif
 }

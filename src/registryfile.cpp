@@ -48,13 +48,19 @@ Result removeOwnedFile(const std::string &path, uid_t owner)
     const std::string::size_type slash = path.rfind('/');
     const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
-#ifdef O_PATH
-    // Enough to look at it and to remove from it, as unlink() would need.
-    const int flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    // Opened to look at it and to remove from it, as unlink() would need:
+    // not to read it, so that a folder its owner may search but not list
+    // (mode 0311, say) is repaired too.
+#if defined(O_PATH)
+    int dir = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+#elif defined(O_SEARCH)
+    int dir = ::open(folder.c_str(), O_SEARCH | O_DIRECTORY | O_CLOEXEC);
+    // A system older than the SDK (macOS 12) may not know the flag.
+    if (dir < 0 && errno == EINVAL)
+        dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 #else
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 #endif
-    const int dir = ::open(folder.c_str(), flags);
     if (dir < 0)
         return failed(path, errno);
     struct stat info = {};
@@ -69,23 +75,26 @@ Result removeOwnedFile(const std::string &path, uid_t owner)
     return result;
 }
 
-uid_t clientUser(std::string_view user, std::string_view usersDir)
-{
-    std::string folder;
-    folder.append(usersDir).append(user);
-    struct stat info = {};
-    return ::stat(folder.c_str(), &info) == 0 ? info.st_uid : ::getuid();
-}
-
 Result repair(std::string_view user, std::string_view usersDir, ClientCheck clientRunning)
 {
     std::string path = pathFor(user, usersDir);
     if (!namesUserFolder(user))
         return {Outcome::UnusableUser, std::move(path)};
-    const uid_t owner = clientUser(user, usersDir);
-    if (clientRunning(owner))
+    // Whose client would write the file again: the owner of the user folder
+    // that holds it, links followed. No such folder, no file: nothing to
+    // fix, whatever runs. A folder that cannot be looked at leaves this
+    // process's own user, and the removal to say why.
+    std::string home;
+    home.append(usersDir).append(user);
+    struct stat info = {};
+    if (::stat(home.c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return failed(path, errno);
+        info.st_uid = ::getuid();
+    }
+    if (clientRunning(info.st_uid))
         return {Outcome::ClientRunning, std::move(path)};
-    return removeOwnedFile(path, owner);
+    return removeOwnedFile(path, info.st_uid);
 }
 
 } // namespace registryfile

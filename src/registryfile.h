@@ -52,15 +52,12 @@ Result removeOwnedFile(const std::string &path, uid_t owner);
 // system; tests give their own answer, so that no other process decides theirs.
 using ClientCheck = bool (*)(uid_t user);
 
-// Whose Steam client would write the file again: the owner of the folder
-// usersDir + user, which holds it, or this process's real user where there is
-// no such folder (and so no file either).
-uid_t clientUser(std::string_view user, std::string_view usersDir = kUsersDir);
-
 // The whole repair for one user: rejects an unusable name before any file
-// call, leaves the file to a running Steam client of clientUser() (which
-// would only write it again when it quits), otherwise removes
-// pathFor(user, usersDir) where clientUser() owns its folder.
+// call; finds nothing to fix where there is no user folder usersDir + user;
+// leaves the file to a running Steam client of that folder's owner (which
+// would only write it again when it quits; this process's own user where
+// the folder cannot be looked at); otherwise removes pathFor(user, usersDir)
+// where that owner owns its folder.
 Result repair(std::string_view user, std::string_view usersDir = kUsersDir,
               ClientCheck clientRunning = steamclient::running);
 

@@ -24,7 +24,10 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         QString heard; // the text as a screen reader reads it out
-        bool qtOwn;    // never to be shown as the platform's own alert
+        // Never to be shown as the platform's own alert: the box's own option,
+        // or before Qt 6.6 the setting the program's application object
+        // makes at its start, which only that object makes.
+        bool qtOwn;
     };
 
     explicit ModalAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok) : press(button)

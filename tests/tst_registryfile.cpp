@@ -5,13 +5,18 @@
 #include "registryfile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -130,6 +135,65 @@ bool seeReadOnly(const QByteArray &folder)
 }
 #endif
 
+// The repair for alice, run by a child that first does setUp (false: it
+// could not, and the caller skips): root may remove anything anywhere, so a
+// refusal or a permission is tried by a child that gave up root, or sees a
+// folder read-only. The child's outcome and errno, or its exit status where
+// it could not answer.
+constexpr int kCannot = 77;
+struct ChildRepair {
+    int status = -1;
+    Outcome outcome = Outcome::NotRemoved;
+    int error = 0;
+};
+ChildRepair repairInChild(const std::string &usersDir, const std::function<bool()> &setUp)
+{
+    ChildRepair answer;
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return answer;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (!setUp())
+            ::_exit(kCannot);
+        const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
+        const int reply[2] = {static_cast<int>(result.outcome), result.error};
+        ::_exit(::write(channel[1], reply, sizeof reply) == sizeof reply ? 0 : 3);
+    }
+    ::close(channel[1]);
+    int reply[2] = {-1, -1};
+    const ssize_t got = child > 0 ? ::read(channel[0], reply, sizeof reply) : 0;
+    ::close(channel[0]);
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        answer.status = got == sizeof reply ? WEXITSTATUS(status) : WEXITSTATUS(status) | 0x100;
+    answer.outcome = static_cast<Outcome>(reply[0]);
+    answer.error = reply[1];
+    return answer;
+}
+
+// Root gives up root for nobody, whom the tree was given to: its groups too,
+// or root's group would still decide what it may reach.
+bool becomeNobody()
+{
+    return ::geteuid() != 0 ||
+           (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0);
+}
+
+// Hands a tree to nobody, as root may.
+bool giveToNobody(const QString &path)
+{
+    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    QStringList all{path};
+    while (entries.hasNext())
+        all << entries.next();
+    for (const QString &entry : all)
+        if (::lchown(QFile::encodeName(entry).constData(), 65534, 65534) != 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 class TestRegistryFile : public QObject {
@@ -148,6 +212,9 @@ private slots:
     void clientOfFolderOwner();
     void othersFolder_data();
     void othersFolder();
+    void namedUsersFolder();
+    void pathPastTheLimit();
+    void searchOnlyFolder();
 };
 
 void TestRegistryFile::pathFor_data()
@@ -311,7 +378,6 @@ void TestRegistryFile::refused()
 {
     QFETCH(bool, readOnlyMount);
     QFETCH(int, error);
-    constexpr int kCannot = 77;
 #ifndef __linux__
     if (readOnlyMount)
         QSKIP("a read-only view of one folder is set up with Linux namespaces only");
@@ -334,35 +400,19 @@ void TestRegistryFile::refused()
     const QByteArray rootPath = QFile::encodeName(root.path());
     const std::string usersDir = (rootPath + "/Users/").toStdString();
 
-    int channel[2];
-    QCOMPARE(::pipe(channel), 0);
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
+    const ChildRepair child = repairInChild(usersDir, [&] {
 #ifdef __linux__
-        if (readOnlyMount && !seeReadOnly(rootPath))
-            ::_exit(kCannot);
+        if (readOnlyMount)
+            return seeReadOnly(rootPath);
 #endif
-        if (!readOnlyMount && ::geteuid() == 0 && ::setuid(65534) != 0)
-            ::_exit(kCannot);
-        const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
-        const int reply[2] = {static_cast<int>(result.outcome), result.error};
-        ::_exit(::write(channel[1], reply, sizeof reply) == sizeof reply ? 0 : 3);
-    }
-    ::close(channel[1]);
-    int reply[2] = {-1, -1};
-    const ssize_t got = ::read(channel[0], reply, sizeof reply);
-    ::close(channel[0]);
-    int status = 0;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    if (WEXITSTATUS(status) == kCannot)
+        return becomeNobody();
+    });
+    if (child.status == kCannot)
         QSKIP(readOnlyMount ? "the kernel allows no mount or user namespace here"
                             : "root could not become nobody");
-    QCOMPARE(WEXITSTATUS(status), 0);
-    QCOMPARE(got, static_cast<ssize_t>(sizeof reply));
-    QCOMPARE(static_cast<Outcome>(reply[0]), Outcome::NotRemoved);
-    QCOMPARE(reply[1], error);
+    QCOMPARE(child.status, 0);
+    QCOMPARE(child.outcome, Outcome::NotRemoved);
+    QCOMPARE(child.error, error);
     QVERIFY(QFileInfo::exists(steam + "/registry.vdf"));
     QVERIFY(QFileInfo::exists(steam + "/config.vdf"));
 }
@@ -400,17 +450,16 @@ void TestRegistryFile::clientRunning()
 
 void TestRegistryFile::clientOfFolderOwner_data()
 {
-    QTest::addColumn<QString>("folder"); // "mine", "another's", "none"
+    QTest::addColumn<QString>("folder"); // "mine", "another's", "link to another's"
     QTest::newRow("folder of this user") << QStringLiteral("mine");
     QTest::newRow("folder of another user") << QStringLiteral("another's");
     // Whose the folder is where the link leads, not whose the link is.
     QTest::newRow("link to another user's folder") << QStringLiteral("link to another's");
-    QTest::newRow("no such folder") << QStringLiteral("none");
 }
 
 // The client that would write the file again is the one of the user whose
 // folder holds it, not necessarily the one running the repair (root after su
-// without -, say); with no folder there is no file, and this user is asked.
+// without -, say).
 void TestRegistryFile::clientOfFolderOwner()
 {
     QFETCH(QString, folder);
@@ -490,6 +539,95 @@ void TestRegistryFile::othersFolder()
     QCOMPARE(result.error, 0);
     if (root)
         QVERIFY(QFileInfo::exists(bobs + "/registry.vdf"));
+}
+
+// Root repairing for alice (su without -), her whole tree hers: her file is
+// removed, since her folder holds it; the folder's owner is compared with
+// hers, not with whoever runs the repair. No client is looked for where she
+// has no folder at all: "Steam is running" is never said of a path that
+// cannot exist.
+void TestRegistryFile::namedUsersFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = "Users/alice" + QString::fromLatin1(kFileInHome);
+    build(dir.path(), {"f:" + target, "d:Users/bob"});
+    const std::string usersDir = QFile::encodeName(dir.path() + "/Users/").toStdString();
+
+    asked = 0;
+    const registryfile::Result nobody = registryfile::repair("carol", usersDir, clientRunsAsked);
+    QCOMPARE(nobody.outcome, Outcome::NothingToFix);
+    QCOMPARE(nobody.error, ENOENT);
+    QCOMPARE(asked, 0);
+
+    if (::geteuid() != 0)
+        QSKIP("only root can give a tree to another user");
+    QVERIFY(giveToNobody(dir.filePath("Users/alice")));
+    const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
+    QCOMPARE(result.outcome, Outcome::Removed);
+    QVERIFY(!exists(dir.filePath(target)));
+}
+
+// A Steam folder whose path the system takes, and whose file's full path is
+// past the system's limit: the removal names the file by itself, in the
+// folder it holds open, so the file goes all the same.
+void TestRegistryFile::pathPastTheLimit()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString steamInHome = QStringLiteral("/Library/Application Support/Steam");
+    // Folders of 200 bytes each, then one to bring the Steam folder's path
+    // to PATH_MAX - 6 bytes (its NUL included), the file's to past PATH_MAX.
+    QString users = dir.path();
+    const int wanted = PATH_MAX - 7 - 6 - int(steamInHome.size()) - 6;
+    while (users.size() + 201 < wanted - 20)
+        users += '/' + QString(200, 'd');
+    users += '/' + QString(wanted - users.size() - 1, 'e') + QStringLiteral("/Users");
+    const QString steam = users + "/alice" + steamInHome;
+    QCOMPARE(QFile::encodeName(steam).size(), qsizetype(PATH_MAX - 7));
+    QVERIFY(QDir().mkpath(steam));
+    const int folder = ::open(QFile::encodeName(steam).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(folder >= 0);
+    const int file = ::openat(folder, "registry.vdf", O_WRONLY | O_CREAT, 0644);
+    QVERIFY(file >= 0);
+    ::close(file);
+    const std::string path = registryfile::pathFor("alice", (users + '/').toStdString());
+    QVERIFY(path.size() >= size_t(PATH_MAX));
+    QCOMPARE(::unlink(path.c_str()), -1);
+    QCOMPARE(errno, ENAMETOOLONG);
+
+    const registryfile::Result result =
+        registryfile::repair("alice", (users + '/').toStdString(), noClient);
+    QCOMPARE(result.outcome, Outcome::Removed);
+    struct stat info = {};
+    QCOMPARE(::fstatat(folder, "registry.vdf", &info, AT_SYMLINK_NOFOLLOW), -1);
+    QCOMPARE(errno, ENOENT);
+    ::close(folder);
+}
+
+// A Steam folder its owner may write and search but not list (mode 0311),
+// as an ordinary user, who needs no more to remove a file in it.
+void TestRegistryFile::searchOnlyFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString steam = dir.path() + "/Users/alice/Library/Application Support/Steam";
+    build(dir.path(), {"f:Users/alice/Library/Application Support/Steam/registry.vdf"});
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    if (::geteuid() == 0)
+        QVERIFY(giveToNobody(dir.path() + "/Users"));
+    QCOMPARE(::chmod(QFile::encodeName(steam).constData(), 0311), 0);
+    const auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(steam).constData(), 0755); });
+    const std::string usersDir = QFile::encodeName(dir.path() + "/Users/").toStdString();
+
+    const ChildRepair child = repairInChild(usersDir, becomeNobody);
+    if (child.status == kCannot)
+        QSKIP("root could not become nobody");
+    QCOMPARE(child.status, 0);
+    QCOMPARE(child.error, 0);
+    QCOMPARE(child.outcome, Outcome::Removed);
+    QVERIFY(!exists(steam + "/registry.vdf"));
 }
 
 QTEST_GUILESS_MAIN(TestRegistryFile)

@@ -4,6 +4,7 @@
 // The main window, offscreen: its form, placement, focus, the toggle's
 // repair with its message, and the ways out through the window.
 #include "accessibility.h"
+#include "application.h"
 #include "modalanswerer.h"
 #include "picture.h"
 #include "screenreader.h"
@@ -766,15 +767,33 @@ QString screenshot(const QString &name, const QRect &area)
     return QFileInfo(file).size() > 0 ? QString() : file + " is empty";
 }
 
+// A click on a control of a window on screen, as a person makes it: on X11
+// through the X server itself (xdotool), which decides the window it reaches;
+// on a Mac handed to Qt's window-system interface at the control's place,
+// where Cocoa's own clicks arrive. Whether it could be made.
+bool clickOnScreen(QWindow *window, QWidget *control)
+{
+    const QPoint centre = control->rect().center();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QPoint at = control->mapToGlobal(centre);
+        return QProcess::execute(QStringLiteral("xdotool"),
+                                 {"mousemove", "--sync", QString::number(at.x()),
+                                  QString::number(at.y()), "click", "1"}) == 0;
+    }
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      control->mapTo(control->window(), centre));
+    return true;
+}
+
 } // namespace
 
-// The message as the platform shows it, dismissed by a click through the
-// window system. Offscreen, a QMessageBox is always Qt's own window; on a
-// real platform it can become the platform's alert instead (macOS's NSAlert,
-// from Qt 6.5 on, whose buttons take no clicks on macOS 26 before Qt 6.10.1,
-// and whose warning looks like its information), and then no window of the
-// box ever appears. So this runs again on the real platform: Cocoa in the
-// macOS jobs, xcb on an X server of its own here.
+// The message as the platform shows it, dismissed by a click on screen.
+// Offscreen, a QMessageBox is always Qt's own window; on a real platform it
+// can become the platform's alert instead (macOS's NSAlert, from Qt 6.5 on,
+// whose buttons take no clicks on macOS 26 before Qt 6.10.1, and whose
+// warning looks like its information), and then no window of the box ever
+// appears. So this runs again on the real platform: Cocoa in the macOS jobs,
+// xcb on an X server of its own here.
 void TestWindow::messageOnThePlatform()
 {
     QFETCH(bool, steamRunning);
@@ -801,6 +820,7 @@ void TestWindow::messageOnThePlatform()
         QString screenshotFailed;
     } shown;
     bool gaveUp = false;
+    bool clickMade = true;
     QDeadlineTimer deadline(20000);
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -818,14 +838,16 @@ void TestWindow::messageOnThePlatform()
         shown = {box->text(), box->icon(), !box->iconPixmap().isNull(), true,
                  screenshot(QString::fromLatin1(QTest::currentDataTag()),
                             box->frameGeometry().united(window.frameGeometry()))};
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier,
-                          ok->mapTo(box, ok->rect().center()));
+        if (!clickOnScreen(handle, box->button(QMessageBox::Ok))) {
+            clickMade = false;
+            box->done(QMessageBox::Ok);
+        }
     });
     poll.start(10);
     queueClick(window.ToggleBox1);
     QTRY_VERIFY_WITH_TIMEOUT(shown.clicked || gaveUp, 30000);
     QVERIFY2(!gaveUp, "the message never appeared as a window of Qt's own");
+    QVERIFY2(clickMade, "xdotool could not click the message's OK on the X server");
     QTRY_VERIFY(!QApplication::activeModalWidget());
     const QString path = QString::fromUtf8(QFile::encodeName(registryFile()));
     QCOMPARE(shown.text, path + outcome);
@@ -889,5 +911,14 @@ void TestWindow::waysOut()
     QVERIFY(!window.isVisible() || how == "exit");
 }
 
-QTEST_MAIN(TestWindow)
+// The window in the program's own application object, as in the program: on
+// Qt before 6.6 that object is what keeps every message Qt's own.
+int main(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_window.moc"
