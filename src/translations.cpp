@@ -88,8 +88,8 @@ CFArrayRef toArray(const QStringList &list)
     std::vector<const void *> strings;
     for (const QString &text : list)
         strings.push_back(text.toCFString());
-    const CFArrayRef array = CFArrayCreate(nullptr, strings.data(), CFIndex(strings.size()),
-                                           &kCFTypeArrayCallBacks);
+    const CFArrayRef array =
+        CFArrayCreate(nullptr, strings.data(), CFIndex(strings.size()), &kCFTypeArrayCallBacks);
     for (const void *string : strings)
         CFRelease(string);
     return array;
@@ -132,7 +132,7 @@ QString servedBy(const QString &tag)
     // everywhere else (Angola, Mozambique, ...).
     if (language == QLatin1String("pt"))
         return region.isEmpty() || region == QLatin1String("BR") ? QStringLiteral("pt_BR")
-                                                                  : QStringLiteral("pt_PT");
+                                                                 : QStringLiteral("pt_PT");
     // Spain's Spanish in Spain, or where no country is named; Latin America's
     // in the Americas (419, MX, AR, US, ...).
     if (language == QLatin1String("es"))

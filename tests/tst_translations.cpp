@@ -1,40 +1,76 @@
 // SPDX-FileCopyrightText: 2026 Quillmark developers
 // SPDX-License-Identifier: MIT
 //
-// The program in its user's language: which translation a list of preferred
-// languages gets, Qt's own texts with it, and every caption within its
-// control in every language.
+// The program in its user's language: which translation a system's settings
+// get, Qt's own words with it in every language, every caption within its
+// control, and a right-to-left window mirrored.
+#include "picture.h"
 #include "translations.h"
 #include "unit1.h"
 
-#include <QDir>
+#include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
+#include <cerrno>
 
 namespace {
 
-// Set in a copy of this program, which then says what it would show: the
-// translation chosen, both captions, a message and Qt's OK, a line each.
+// Set in a copy of this program, which then says what it would show, a line
+// each: the translation (the system's choice for "system", else the one
+// named), both captions, a repair's outcome and a refusal, the message's
+// buttons, the window's direction, and Qt's own list of the languages.
 const char kChildEnv[] = "QUILLMARK_LANGUAGE_CHILD";
 
 int runChild()
 {
-    const QString chosen = translations::install(*qApp);
+    const QString wanted = qEnvironmentVariable(kChildEnv);
+    const QString chosen = wanted == QLatin1String("system")
+                               ? translations::chosen(translations::preferred())
+                               : wanted;
+    translations::install(*qApp, chosen);
     TForm1 window;
-    registryfile::Result removed{registryfile::Outcome::Removed, "/Users/x/registry.vdf"};
-    QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Ok);
+    const registryfile::Result removed{registryfile::Outcome::Removed, "/Users/x/registry.vdf"};
+    const registryfile::Result refused{registryfile::Outcome::NotRemoved, "/Users/x/registry.vdf",
+                                       EACCES};
+    QMessageBox box(QMessageBox::Information, QString(), QString(),
+                    QMessageBox::Ok | QMessageBox::Cancel);
     QTextStream out(stdout);
     out << (chosen.isEmpty() ? QStringLiteral("English") : chosen) << '\n'
         << window.ToggleBox1->text() << '\n'
         << window.Button1->text() << '\n'
         << TForm1::messageFor(removed) << '\n'
-        << box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')) << '\n';
+        << TForm1::messageFor(refused) << '\n'
+        << box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')) << '\n'
+        << box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')) << '\n'
+        << (window.layoutDirection() == Qt::RightToLeft ? "RTL" : "LTR") << '\n'
+        << QLocale::system().uiLanguages().join(QLatin1Char(' ')) << '\n';
     return 0;
 }
+
+// What a copy of this program shows with this environment and language.
+QStringList childShows(const QStringList &environment, const QString &language)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString &setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    env.insert(QString::fromLatin1(kChildEnv), language);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(20000) || child.exitCode() != 0)
+        return {QStringLiteral("the copy of the program failed: ") +
+                QString::fromLocal8Bit(child.readAllStandardError())};
+    return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+enum Line { Language, Toggle, Exit, Fixed, Refusal, Ok, Cancel, Direction, QtsList };
 
 } // namespace
 
@@ -42,114 +78,179 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
-    void preferred_data();
-    void preferred();
-    void chosenInOrder_data();
-    void chosenInOrder();
+    void choice_data();
+    void choice();
+    void shown_data();
+    void shown();
+    void qtWords_data();
+    void qtWords();
     void captionsFit_data();
     void captionsFit();
+    void mirrored();
 };
 
-void TestTranslations::preferred_data()
+void TestTranslations::choice_data()
 {
+    // The system as a person set it up: on Linux its environment, read in a
+    // copy of the program (Qt's own list beside it, for the record); on a Mac
+    // its list of preferred languages, as System Settings keeps it. An empty
+    // column: a setting that system does not have.
     QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<QStringList>("shown"); // language, captions, a message, Qt's OK
+    QTest::addColumn<QStringList>("macList");
+    QTest::addColumn<QString>("chosen");
 
-    const QString fixed = QStringLiteral("/Users/x/registry.vdf FIXED !");
-    const QStringList english{"English", "Fix Steam", "Exit", fixed, "OK"};
-    QTest::newRow("LANGUAGE=fr:de")
-        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=fr:de"}
-        << QStringList{"fr", "Réparer", "Quitter", "/Users/x/registry.vdf RÉPARÉ\u00a0!", "OK"};
-    QTest::newRow("LANG=de_DE.UTF-8")
-        << QStringList{"LANG=de_DE.UTF-8"}
-        << QStringList{"de", "Reparieren", "Beenden", "/Users/x/registry.vdf BEHOBEN!", "OK"};
-    QTest::newRow("LANG=pt_BR.UTF-8")
-        << QStringList{"LANG=pt_BR.UTF-8"}
-        << QStringList{"pt_BR", "Reparar", "Sair", "/Users/x/registry.vdf CORRIGIDO!", "OK"};
-    // Qt's own button in the same language as the program's texts.
-    QTest::newRow("LANG=es_ES.UTF-8")
-        << QStringList{"LANG=es_ES.UTF-8"}
-        << QStringList{"es", "Reparar", "Salir", "/Users/x/registry.vdf ¡ARREGLADO!", "Aceptar"};
-    QTest::newRow("LANG=ja_JP.UTF-8")
-        << QStringList{"LANG=ja_JP.UTF-8"}
-        << QStringList{"ja", "修復", "終了", "/Users/x/registry.vdf 修復しました！", "OK"};
-    // European Portuguese is not Brazilian: the program's own English rather
-    // than another country's spelling and words.
-    QTest::newRow("LANG=pt_PT.UTF-8") << QStringList{"LANG=pt_PT.UTF-8"} << english;
-    QTest::newRow("LANG=sv_SE.UTF-8") << QStringList{"LANG=sv_SE.UTF-8"} << english;
-    QTest::newRow("LANG=zh_TW.UTF-8, not the simplified script")
-        << QStringList{"LANG=zh_TW.UTF-8"} << english;
-    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << english;
-    QTest::newRow("LANGUAGE=en:de, English first")
-        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en:de"} << english;
+    const QString english = QStringLiteral("English");
+    QTest::newRow("region en_US, language German")
+        << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=de"} << QStringList{"de-US"} << "de";
+    QTest::newRow("zh-Hans-SG") << QStringList{"LANG=zh_SG.UTF-8"} << QStringList{"zh-Hans-SG"}
+                                << "zh_CN";
+    QTest::newRow("zh-Hans-US") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=zh_Hans_US"}
+                                << QStringList{"zh-Hans-US"} << "zh_CN";
+    QTest::newRow("zh-Hant-TW") << QStringList{"LANG=zh_TW.UTF-8"} << QStringList{"zh-Hant-TW"}
+                                << "zh_TW";
+    QTest::newRow("zh-Hant-CN, the traditional script")
+        << QStringList{"LANG=zh_CN.UTF-8", "LANGUAGE=zh_Hant_CN"} << QStringList{"zh-Hant-CN"}
+        << "zh_TW";
+    QTest::newRow("zh_HK") << QStringList{"LANG=zh_HK.UTF-8"} << QStringList{"zh-Hant-HK"}
+                           << "zh_TW";
+    QTest::newRow("LANGUAGE=zh_TW:zh")
+        << QStringList{"LANG=zh_TW.UTF-8", "LANGUAGE=zh_TW:zh"} << QStringList{} << "zh_TW";
+    QTest::newRow("pt-PT") << QStringList{"LANG=pt_PT.UTF-8"} << QStringList{"pt-PT"} << "pt_PT";
+    QTest::newRow("LANGUAGE=pt_PT:pt")
+        << QStringList{"LANG=pt_PT.UTF-8", "LANGUAGE=pt_PT:pt"} << QStringList{} << "pt_PT";
+    QTest::newRow("pt-BR") << QStringList{"LANG=pt_BR.UTF-8"} << QStringList{"pt-BR"} << "pt_BR";
+    QTest::newRow("es-419") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es_419"}
+                            << QStringList{"es-419"} << "es_419";
+    QTest::newRow("es-MX") << QStringList{"LANG=es_MX.UTF-8"} << QStringList{"es-MX"} << "es_419";
+    QTest::newRow("es-ES") << QStringList{"LANG=es_ES.UTF-8"} << QStringList{"es-ES"} << "es";
+    QTest::newRow("nb-NO, de") << QStringList{"LANG=nb_NO.UTF-8", "LANGUAGE=nb_NO:de"}
+                               << QStringList{"nb-NO", "de"} << "nb";
+    QTest::newRow("en-GB, de") << QStringList{"LANG=en_GB.UTF-8", "LANGUAGE=en_GB:de"}
+                               << QStringList{"en-GB", "de"} << english;
+    QTest::newRow("csb, pl: a language Qt does not know, passed over")
+        << QStringList{"LANG=pl_PL.UTF-8", "LANGUAGE=csb_PL:pl"} << QStringList{"csb", "pl"}
+        << "pl";
+    QTest::newRow("sv, ru: the first with a translation")
+        << QStringList{"LANG=sv_SE.UTF-8", "LANGUAGE=sv:ru"} << QStringList{"sv-SE", "ru"} << "sv";
+    QTest::newRow("Arabic") << QStringList{"LANG=ar_EG.UTF-8"} << QStringList{"ar-EG"} << "ar";
+    QTest::newRow("Thai") << QStringList{"LANG=th_TH.UTF-8"} << QStringList{"th-TH"} << "th";
+    QTest::newRow("Austrian German")
+        << QStringList{"LANG=de_AT.UTF-8"} << QStringList{"de-AT"} << "de";
+    QTest::newRow("none spoken") << QStringList{"LANG=is_IS.UTF-8"} << QStringList{"is-IS"}
+                                 << english;
+    // The locale C or POSIX is the program's exact English, whatever
+    // LANGUAGE says, as gettext has it.
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << QStringList{} << english;
+    QTest::newRow("LC_ALL=C over LANGUAGE")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C", "LANGUAGE=de"} << QStringList{} << english;
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << QStringList{} << "fr";
+    QTest::newRow("nothing set") << QStringList{} << QStringList{} << english;
 }
 
-// Through the environment, as the system hands it over, in a copy of this
-// program: the system's locale is read once in a process.
-void TestTranslations::preferred()
+void TestTranslations::choice()
 {
     QFETCH(QStringList, environment);
-    QFETCH(QStringList, shown);
-#ifdef Q_OS_MACOS
-    QSKIP("macOS takes the preferred languages from System Settings, not the environment");
-#endif
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    for (const QString &setting : environment)
-        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    env.insert(QString::fromLatin1(kChildEnv), QStringLiteral("1"));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(child.waitForFinished(20000));
-    QCOMPARE(child.exitCode(), 0);
-    const QStringList lines =
-        QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines, shown);
-}
-
-void TestTranslations::chosenInOrder_data()
-{
-    QTest::addColumn<QStringList>("preferred");
-    QTest::addColumn<QString>("chosen");
-    QTest::newRow("the first with a translation") << QStringList{"sv-SE", "ru-RU", "de"} << "ru";
-    QTest::newRow("language and country") << QStringList{"pt-BR"} << "pt_BR";
-    QTest::newRow("simplified Chinese") << QStringList{"zh-Hans-CN"} << "zh_CN";
-    QTest::newRow("English before the rest") << QStringList{"en-GB", "fr-FR"} << QString();
-    // As Qt 6.11 lists them, each tag followed by its language with its
-    // script, and alone, which Qt would take for its likeliest country.
-    QTest::newRow("Portugal's Portuguese")
-        << QStringList{"pt-Latn-PT", "pt-PT", "pt-Latn", "pt"} << QString();
-    QTest::newRow("traditional Chinese")
-        << QStringList{"zh-Hant-TW", "zh-TW", "zh-Hant", "zh"} << QString();
-    QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
-    QTest::newRow("none") << QStringList{} << QString();
-}
-
-// The order of a Mac's System Settings, as QLocale hands it over.
-void TestTranslations::chosenInOrder()
-{
-    QFETCH(QStringList, preferred);
+    QFETCH(QStringList, macList);
     QFETCH(QString, chosen);
-    QCOMPARE(translations::chosen(preferred), chosen);
+#ifdef Q_OS_MACOS
+    // The system's own matching of the bundle's languages, with the list
+    // standing in for the user's.
+    Q_UNUSED(environment);
+    if (macList.isEmpty())
+        QSKIP("a setting only Linux has");
+    const QString got = translations::chosen(macList);
+    QCOMPARE(got.isEmpty() ? QStringLiteral("English") : got, chosen);
+#else
+    Q_UNUSED(macList);
+    const QStringList shown = childShows(environment, QStringLiteral("system"));
+    QVERIFY2(shown.size() > QtsList, qPrintable(shown.join('\n')));
+    QVERIFY2(shown.at(Language) == chosen,
+             qPrintable(QStringLiteral("chose %1, not %2; Qt's own list was: %3")
+                            .arg(shown.at(Language), chosen, shown.at(QtsList))));
+#endif
+}
+
+void TestTranslations::shown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shown"); // the lines from Language to Direction
+
+    const QString path = QStringLiteral("/Users/x/registry.vdf");
+    QTest::newRow("English") << QString()
+                             << QStringList{"English",
+                                            "Fix Steam",
+                                            "Exit",
+                                            path + " FIXED !",
+                                            path + " could not be removed: Permission denied.",
+                                            "OK",
+                                            "Cancel",
+                                            "LTR"};
+    // No English word in a German refusal.
+    QTest::newRow("de") << "de"
+                        << QStringList{"de",
+                                       "Reparieren",
+                                       "Beenden",
+                                       path + " REPARIERT!",
+                                       path + " konnte nicht entfernt werden: Zugriff verweigert.",
+                                       "OK",
+                                       "Abbrechen",
+                                       "LTR"};
+    QTest::newRow("ar, right to left") << "ar" << QStringList{"ar", {}, {}, {}, {}, {}, {}, "RTL"};
+    QTest::newRow("ja, its own full stop")
+        << "ja" << QStringList{"ja", "修復", "終了", {}, {}, "OK", "キャンセル", "LTR"};
+}
+
+// What a user of the language sees, in a copy of the program; an empty
+// entry is not compared.
+void TestTranslations::shown()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    const QStringList got = childShows({}, language);
+    QVERIFY2(got.size() > Direction, qPrintable(got.join('\n')));
+    for (int line = Language; line <= Direction; ++line)
+        if (!shown.at(line).isEmpty())
+            QCOMPARE(got.at(line), shown.at(line));
+    if (language == QLatin1String("ja"))
+        QVERIFY2(got.at(Refusal).endsWith(QStringLiteral("。")), qPrintable(got.at(Refusal)));
+}
+
+void TestTranslations::qtWords_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList shipped = translations::shipped();
+    QVERIFY(shipped.size() >= 28);
+    for (const QString &language : shipped)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The message's buttons speak the program's language, Qt's translation or
+// not: Cancel differs from the English in every one.
+void TestTranslations::qtWords()
+{
+    QFETCH(QString, language);
+    const QStringList got = childShows({}, language);
+    QVERIFY2(got.size() > Direction, qPrintable(got.join('\n')));
+    QCOMPARE(got.at(Language), language);
+    QVERIFY2(got.at(Cancel) != QLatin1String("Cancel"),
+             qPrintable(language + QStringLiteral(": Cancel reads \"Cancel\"")));
+    QVERIFY(!got.at(Ok).isEmpty());
+    QCOMPARE(got.at(Direction),
+             language == QLatin1String("ar") ? QStringLiteral("RTL") : QStringLiteral("LTR"));
 }
 
 void TestTranslations::captionsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QString();
-    // Every translation the program carries.
-    const QStringList shipped = QDir(QStringLiteral(":/i18n")).entryList({"quillmark_*.qm"});
-    QVERIFY(!shipped.isEmpty());
-    for (const QString &file : shipped) {
-        const QString language = file.mid(10).chopped(3);
+    for (const QString &language : translations::shipped())
         QTest::newRow(qPrintable(language)) << language;
-    }
 }
 
 // Each caption within its control, at the window's 12-pixel text, in the
-// fonts this system gives the program, the window at its own size.
+// fonts this system gives the program, the window at its own size; the
+// buttons in their places, mirrored from right to left.
 void TestTranslations::captionsFit()
 {
     QFETCH(QString, language);
@@ -159,10 +260,15 @@ void TestTranslations::captionsFit()
         QCoreApplication::installTranslator(&translator);
     }
     TForm1 window;
+    const bool rtl = language == QLatin1String("ar");
+    const QRect toggle(rtl ? 103 : 8, 160, 90, 25);
+    const QRect exit(rtl ? 7 : 104, 160, 90, 25);
     QCoreApplication::removeTranslator(&translator);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), QSize(201, 193));
+    QCOMPARE(window.ToggleBox1->geometry(), toggle);
+    QCOMPARE(window.Button1->geometry(), exit);
     for (QPushButton *button : {window.ToggleBox1, window.Button1}) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -181,6 +287,32 @@ void TestTranslations::captionsFit()
                                 .arg(room.height())
                                 .arg(QFontInfo(button->font()).family())));
     }
+}
+
+// From right to left, the picture stands in the right corner, and the
+// message reads from the right too.
+void TestTranslations::mirrored()
+{
+    const auto pictureAt = [](Qt::LayoutDirection direction) {
+        QGuiApplication::setLayoutDirection(direction);
+        TForm1 window;
+        window.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&window);
+        const QImage image = window.Image1->grab().toImage();
+        QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("x"), QMessageBox::Ok,
+                        &window);
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+        return std::tuple{exposed, image, box.layoutDirection()};
+    };
+    const auto [leftShown, left, leftBox] = pictureAt(Qt::LeftToRight);
+    const auto [rightShown, right, rightBox] = pictureAt(Qt::RightToLeft);
+    QVERIFY(leftShown && rightShown);
+    QCOMPARE(leftBox, Qt::LeftToRight);
+    QCOMPARE(rightBox, Qt::RightToLeft);
+    const QSize size = TImage::kSize * left.devicePixelRatio();
+    QCOMPARE(right.copy(QRect(QPoint(right.width() - size.width(), 0), size)),
+             left.copy(QRect(QPoint(), size)));
+    QVERIFY(right.copy(QRect(QPoint(), size)) != left.copy(QRect(QPoint(), size)));
 }
 
 int main(int argc, char *argv[])
