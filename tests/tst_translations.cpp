@@ -299,10 +299,11 @@ void TestTranslations::mirrored()
         window.show();
         const bool exposed = QTest::qWaitForWindowExposed(&window);
         const QImage image = window.Image1->grab().toImage();
-        QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("x"), QMessageBox::Ok,
-                        &window);
+        const QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("x"),
+                              QMessageBox::Ok, &window);
+        const Qt::LayoutDirection boxDirection = box.layoutDirection();
         QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
-        return std::tuple{exposed, image, box.layoutDirection()};
+        return std::tuple{exposed, image, boxDirection};
     };
     const auto [leftShown, left, leftBox] = pictureAt(Qt::LeftToRight);
     const auto [rightShown, right, rightBox] = pictureAt(Qt::RightToLeft);

@@ -5,20 +5,20 @@
     <name>Application</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>استثناء غير معروف</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي الضغط على «حسنًا» إلى تجاهل الخطأ، مع خطر تلف البيانات.</translation>
     </message>
     <message>
         <source>Press Cancel to kill the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>يؤدي الضغط على «ألغِ» إلى إنهاء البرنامج.</translation>
     </message>
 </context>
 <context>
@@ -26,98 +26,98 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغِ</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;يحذف ملف registry.vdf الخاص بـ Steam. ينشئ Steam ملفًا جديدًا عند بدء تشغيله التالي: قد يطلب منك تسجيل الدخول مرة أخرى، وتبقى ألعابك مثبتة. قم بإنهاء Steam أولًا.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحذف ملف registry.vdf الخاص بـ Steam. ينشئ Steam ملفًا جديدًا عند بدء تشغيله التالي: قد يطلب منك تسجيل الدخول مرة أخرى، وتبقى ألعابك مثبتة. قم بإنهاء Steam أولًا.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينهي Quillmark.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source> FIXED !</source>
-        <translation type="unfinished"></translation>
+        <translation> تم الإصلاح!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation type="unfinished"></translation>
+        <translation> لا شيء يحتاج إلى إصلاح، أو تم إصلاحه من قبل!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> لم يُحذف: لا يشير USER إلى مجلد مستخدم.</translation>
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> لم يُحذف: Steam قيد التشغيل. قم بإنهاء Steam، أو استخدم «فرض الإنهاء» إذا لم يستجب، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation> لم يُحذف: المجلد الذي يحتويه يخص مستخدمًا آخر.</translation>
     </message>
     <message>
         <source> could not be removed: %1.</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> تعذّر حذفه: %1.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الإذن</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>العملية غير مسموح بها</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>نظام ملفات للقراءة فقط</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>المورد مشغول</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا دليل</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد كبير جدًا من مستويات الروابط الرمزية</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف طويل جدًا</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الإدخال/الإخراج</translation>
     </message>
 </context>
 </TS>

@@ -5,20 +5,20 @@
     <name>Application</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt undtagelse</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation type="unfinished"></translation>
+        <translation>»OK« ignorerer fejlen med risiko for beskadigede data.</translation>
     </message>
     <message>
         <source>Press Cancel to kill the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>»Annuller« afslutter programmet.</translation>
     </message>
 </context>
 <context>
@@ -26,98 +26,98 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Fjerner Steams registry.vdf. Steam opretter en ny ved næste start: Den beder dig måske om at logge ind igen, og dine spil forbliver installeret. Afslut Steam først.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjerner Steams registry.vdf. Steam opretter en ny ved næste start: Den beder dig måske om at logge ind igen, og dine spil forbliver installeret. Afslut Steam først.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparer</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslutter Quillmark.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source> FIXED !</source>
-        <translation type="unfinished"></translation>
+        <translation> REPARERET!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation type="unfinished"></translation>
+        <translation> Intet at reparere, eller allerede repareret!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> blev ikke fjernet: USER angiver ingen brugermappe.</translation>
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> blev ikke fjernet: Steam kører. Afslut Steam, eller tving det til at slutte, hvis det ikke svarer, og prøv så igen.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation> blev ikke fjernet: mappen, der indeholder den, tilhører en anden bruger.</translation>
     </message>
     <message>
         <source> could not be removed: %1.</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> kunne ikke fjernes: %1.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgang nægtet</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlingen er ikke tilladt</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivebeskyttet filsystem</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcen er optaget</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Er et katalog</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>For mange niveauer af symbolske links</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavnet er for langt</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Inddata-/uddatafejl</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -26,18 +26,18 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source> FIXED !</source>
-        <translation> BEHOBEN!</translation>
+        <translation> REPARIERT!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation> Nichts zu beheben oder bereits behoben!</translation>
+        <translation> Nichts zu reparieren oder bereits repariert!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> wurde nicht entfernt: Steam läuft. Beenden Sie Steam, oder erzwingen Sie das Beenden, falls es nicht reagiert, und versuchen Sie es dann erneut.</translation>
+        <translation> wurde nicht entfernt: Steam läuft. Beenden Sie Steam oder wählen Sie „Sofort beenden“, falls es nicht reagiert, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
@@ -89,35 +89,35 @@
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang nicht zulässig</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschütztes Dateisystem</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressource belegt</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist ein Verzeichnis</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Ebenen symbolischer Verknüpfungen</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname zu lang</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/Ausgabefehler</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -26,29 +26,29 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Elimina el archivo registry.vdf de Steam. Steam crea uno nuevo en su próximo inicio: puede que le pida volver a iniciar sesión, y sus juegos siguen instalados. Cierre Steam antes.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Elimina el archivo registry.vdf de Steam. Steam crea uno nuevo en su próximo inicio: puede que le pida volver a iniciar sesión, y sus juegos siguen instalados. Salga de Steam antes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation>Elimina el archivo registry.vdf de Steam. Steam crea uno nuevo en su próximo inicio: puede que le pida volver a iniciar sesión, y sus juegos siguen instalados. Cierre Steam antes.</translation>
+        <translation>Elimina el archivo registry.vdf de Steam. Steam crea uno nuevo en su próximo inicio: puede que le pida volver a iniciar sesión, y sus juegos siguen instalados. Salga de Steam antes.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source> FIXED !</source>
-        <translation> ¡ARREGLADO!</translation>
+        <translation> ¡REPARADO!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation> ¡Nada que arreglar o ya arreglado!</translation>
+        <translation> ¡Nada que reparar o ya reparado!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> no se ha eliminado: Steam se está ejecutando. Cierre Steam, o fuerce su cierre si no responde, y vuelva a intentarlo.</translation>
+        <translation> no se ha eliminado: Steam se está ejecutando. Salga de Steam o, si no responde, fuerce su salida; después, vuelva a intentarlo.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
@@ -89,35 +89,35 @@
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación no permitida</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de archivos de solo lectura</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso ocupado</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Es un directorio</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados niveles de enlaces simbólicos</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo demasiado largo</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de entrada/salida</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -26,29 +26,29 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Usuwa plik registry.vdf klienta Steam. Przy następnym uruchomieniu Steam utworzy nowy: może poprosić o ponowne zalogowanie, a gry pozostaną zainstalowane. Najpierw zamknij Steam.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Usuwa plik registry.vdf klienta Steam. Przy następnym uruchomieniu Steam utworzy nowy: może poprosić o ponowne zalogowanie, a gry pozostaną zainstalowane. Najpierw zakończ Steam.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation>Usuwa plik registry.vdf klienta Steam. Przy następnym uruchomieniu Steam utworzy nowy: może poprosić o ponowne zalogowanie, a gry pozostaną zainstalowane. Najpierw zamknij Steam.</translation>
+        <translation>Usuwa plik registry.vdf klienta Steam. Przy następnym uruchomieniu Steam utworzy nowy: może poprosić o ponowne zalogowanie, a gry pozostaną zainstalowane. Najpierw zakończ Steam.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Quits Quillmark.</source>
-        <translation>Zamyka Quillmark.</translation>
+        <translation>Zamyka program Quillmark.</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> nie został usunięty: Steam jest uruchomiony. Zamknij Steam lub wymuś jego zamknięcie, jeśli nie odpowiada, i spróbuj ponownie.</translation>
+        <translation> nie został usunięty: Steam jest uruchomiony. Zakończ Steam lub, jeśli nie odpowiada, wymuś jego zakończenie, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
@@ -89,35 +89,35 @@
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dostępu</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niedozwolona</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>System plików tylko do odczytu</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasób zajęty</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest katalogiem</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele poziomów dowiązań symbolicznych</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Za długa nazwa pliku</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wejścia/wyjścia</translation>
     </message>
 </context>
 </TS>

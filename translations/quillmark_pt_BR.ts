@@ -18,7 +18,7 @@
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -26,29 +26,29 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Remove o arquivo registry.vdf do Steam. O Steam cria um novo na próxima vez que iniciar: ele pode pedir que você entre novamente, e seus jogos continuam instalados. Feche o Steam antes.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Remove o arquivo registry.vdf do Steam. O Steam cria um novo na próxima vez que iniciar: ele pode pedir que você entre novamente, e seus jogos continuam instalados. Encerre o Steam antes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation>Remove o arquivo registry.vdf do Steam. O Steam cria um novo na próxima vez que iniciar: ele pode pedir que você entre novamente, e seus jogos continuam instalados. Feche o Steam antes.</translation>
+        <translation>Remove o arquivo registry.vdf do Steam. O Steam cria um novo na próxima vez que iniciar: ele pode pedir que você entre novamente, e seus jogos continuam instalados. Encerre o Steam antes.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source> FIXED !</source>
-        <translation> CORRIGIDO!</translation>
+        <translation> REPARADO!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation> Nada a corrigir ou já corrigido!</translation>
+        <translation> Nada a reparar ou já reparado!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> não foi removido: o Steam está em execução. Feche o Steam, ou force o encerramento se ele não responder, e tente novamente.</translation>
+        <translation> não foi removido: o Steam está em execução. Encerre o Steam ou, se ele não responder, use “Forçar Encerrar”; depois, tente novamente.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
@@ -89,35 +89,35 @@
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação não permitida</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de arquivos somente leitura</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso ocupado</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>É um diretório</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Muitos níveis de links simbólicos</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de arquivo muito longo</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de entrada/saída</translation>
     </message>
 </context>
 </TS>

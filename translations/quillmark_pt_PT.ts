@@ -5,20 +5,20 @@
     <name>Application</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceção desconhecida</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation type="unfinished"></translation>
+        <translation>«OK» ignora o erro, com o risco de danificar dados.</translation>
     </message>
     <message>
         <source>Press Cancel to kill the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Cancelar» termina o programa.</translation>
     </message>
 </context>
 <context>
@@ -26,98 +26,98 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Remove o ficheiro registry.vdf do Steam. O Steam cria um novo no próximo arranque: pode pedir-lhe que inicie sessão novamente, e os seus jogos continuam instalados. Saia do Steam primeiro.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove o ficheiro registry.vdf do Steam. O Steam cria um novo no próximo arranque: pode pedir-lhe que inicie sessão novamente, e os seus jogos continuam instalados. Saia do Steam primeiro.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha o Quillmark.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source> FIXED !</source>
-        <translation type="unfinished"></translation>
+        <translation> REPARADO!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation type="unfinished"></translation>
+        <translation> Nada a reparar ou já reparado!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> não foi removido: USER não indica nenhuma pasta de utilizador.</translation>
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> não foi removido: o Steam está em execução. Saia do Steam ou, se não responder, force a saída; depois, tente novamente.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation> não foi removido: a pasta que o contém pertence a outro utilizador.</translation>
     </message>
     <message>
         <source> could not be removed: %1.</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> não pôde ser removido: %1.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissão negada</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação não permitida</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de ficheiros só de leitura</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Recurso ocupado</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>É um diretório</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados níveis de ligações simbólicas</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de ficheiro demasiado longo</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de entrada/saída</translation>
     </message>
 </context>
 </TS>

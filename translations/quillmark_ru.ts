@@ -18,7 +18,7 @@
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -26,33 +26,33 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Удаляет файл registry.vdf клиента Steam. При следующем запуске Steam создаст новый: возможно, он попросит войти снова, а ваши игры останутся установленными. Сначала закройте Steam.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Удаляет файл registry.vdf клиента Steam. При следующем запуске Steam создаст новый: возможно, он попросит войти снова, а ваши игры останутся установленными. Сначала завершите Steam.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation>Удаляет файл registry.vdf клиента Steam. При следующем запуске Steam создаст новый: возможно, он попросит войти снова, а ваши игры останутся установленными. Сначала закройте Steam.</translation>
+        <translation>Удаляет файл registry.vdf клиента Steam. При следующем запуске Steam создаст новый: возможно, он попросит войти снова, а ваши игры останутся установленными. Сначала завершите Steam.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Починить</translation>
+        <translation>Исправить</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation> Нечего исправлять, или уже исправлено!</translation>
+        <translation> Нечего исправлять или уже исправлено!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> не удалён: Steam запущен. Закройте Steam или, если он не отвечает, завершите его принудительно, а затем повторите попытку.</translation>
+        <translation> не удалён: Steam запущен. Завершите Steam или, если он не отвечает, завершите его принудительно, а затем повторите попытку.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
@@ -89,35 +89,35 @@
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Отказано в доступе</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция не разрешена</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловая система доступна только для чтения</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ресурс занят</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Это каталог</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много уровней символьных ссылок</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинное имя файла</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ввода/вывода</translation>
     </message>
 </context>
 </TS>

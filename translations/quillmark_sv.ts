@@ -5,20 +5,20 @@
     <name>Application</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt undantag</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation type="unfinished"></translation>
+        <translation>”OK” ignorerar felet, med risk för skadade data.</translation>
     </message>
     <message>
         <source>Press Cancel to kill the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>”Avbryt” avslutar programmet.</translation>
     </message>
 </context>
 <context>
@@ -26,98 +26,98 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Tar bort Steams registry.vdf. Steam skapar en ny vid nästa start: du kan behöva logga in igen, och dina spel förblir installerade. Avsluta Steam först.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tar bort Steams registry.vdf. Steam skapar en ny vid nästa start: du kan behöva logga in igen, och dina spel förblir installerade. Avsluta Steam först.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparera</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutar Quillmark.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source> FIXED !</source>
-        <translation type="unfinished"></translation>
+        <translation> REPARERAD!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation type="unfinished"></translation>
+        <translation> Inget att reparera, eller redan reparerad!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> togs inte bort: USER anger ingen användarmapp.</translation>
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> togs inte bort: Steam körs. Avsluta Steam, eller tvångsavsluta det om det inte svarar, och försök sedan igen.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation> togs inte bort: mappen som innehåller den tillhör en annan användare.</translation>
     </message>
     <message>
         <source> could not be removed: %1.</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> kunde inte tas bort: %1.</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst nekas</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Operationen är inte tillåten</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivskyddat filsystem</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Resursen är upptagen</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Är en katalog</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>För många nivåer av symboliska länkar</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet är för långt</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>In-/utmatningsfel</translation>
     </message>
 </context>
 </TS>

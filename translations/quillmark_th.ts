@@ -5,20 +5,20 @@
     <name>Application</name>
     <message>
         <source>Unknown exception</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อยกเว้นที่ไม่รู้จัก</translation>
     </message>
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation type="unfinished"></translation>
+        <translation>“ตกลง” จะข้ามข้อผิดพลาดนี้ ซึ่งเสี่ยงต่อความเสียหายของข้อมูล</translation>
     </message>
     <message>
         <source>Press Cancel to kill the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>“ยกเลิก” จะปิดโปรแกรม</translation>
     </message>
 </context>
 <context>
@@ -26,98 +26,98 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;ลบไฟล์ registry.vdf ของ Steam แล้ว Steam จะสร้างไฟล์ใหม่เมื่อเปิดครั้งถัดไป: อาจขอให้คุณลงชื่อเข้าอีกครั้ง และเกมของคุณจะยังคงติดตั้งอยู่ โปรดออกจาก Steam ก่อน&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบไฟล์ registry.vdf ของ Steam แล้ว Steam จะสร้างไฟล์ใหม่เมื่อเปิดครั้งถัดไป: อาจขอให้คุณลงชื่อเข้าอีกครั้ง และเกมของคุณจะยังคงติดตั้งอยู่ โปรดออกจาก Steam ก่อน</translation>
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อมแซม</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจาก Quillmark</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source> FIXED !</source>
-        <translation type="unfinished"></translation>
+        <translation> ซ่อมแซมแล้ว!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่มีอะไรต้องซ่อมแซม หรือซ่อมแซมแล้ว!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่ได้ถูกลบ: USER ไม่ได้ระบุโฟลเดอร์ผู้ใช้</translation>
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่ได้ถูกลบ: Steam กำลังทำงานอยู่ โปรดออกจาก Steam หรือบังคับออกหาก Steam ไม่ตอบสนอง แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation> ไม่ได้ถูกลบ: โฟลเดอร์ที่เก็บไฟล์นี้เป็นของผู้ใช้อื่น</translation>
     </message>
     <message>
         <source> could not be removed: %1.</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ไม่สามารถลบได้: %1</translation>
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้รับอนุญาตให้เข้าถึง</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่อนุญาตให้ดำเนินการ</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>ระบบไฟล์อ่านได้อย่างเดียว</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>ทรัพยากรไม่ว่าง</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>เป็นไดเรกทอรี</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์สัญลักษณ์ซ้อนกันหลายระดับเกินไป</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์ยาวเกินไป</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดของอินพุต/เอาต์พุต</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@
     <message>
         <source>.</source>
         <extracomment>The full stop that ends a sentence: &quot;.&quot; in most languages, &quot;。&quot; in Chinese and Japanese</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -26,18 +26,18 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>RTL for a language written from right to left, LTR for any other</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source> FIXED !</source>
-        <translation> DÜZELTİLDİ!</translation>
+        <translation> ONARILDI!</translation>
     </message>
     <message>
         <source> Nothing to fix or allready fixed !</source>
-        <translation> Düzeltilecek bir şey yok ya da zaten düzeltildi!</translation>
+        <translation> Onarılacak bir şey yok ya da zaten onarıldı!</translation>
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> kaldırılmadı: Steam çalışıyor. Steam&apos;den çıkın ya da yanıt vermiyorsa zorla kapatın, sonra yeniden deneyin.</translation>
+        <translation> kaldırılmadı: Steam çalışıyor. Steam&apos;den çıkın ya da yanıt vermiyorsa Steam&apos;den zorla çıkın, sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
@@ -89,35 +89,35 @@
     </message>
     <message>
         <source>Permission denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim engellendi</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
-        <translation type="unfinished"></translation>
+        <translation>İşleme izin verilmiyor</translation>
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation type="unfinished"></translation>
+        <translation>Salt okunur dosya sistemi</translation>
     </message>
     <message>
         <source>Resource busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak meşgul</translation>
     </message>
     <message>
         <source>Is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dizin</translation>
     </message>
     <message>
         <source>Too many levels of symbolic links</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok fazla sembolik bağlantı düzeyi</translation>
     </message>
     <message>
         <source>File name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı çok uzun</translation>
     </message>
     <message>
         <source>Input/output error</source>
-        <translation type="unfinished"></translation>
+        <translation>Girdi/çıktı hatası</translation>
     </message>
 </context>
 </TS>
