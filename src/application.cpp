@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QMessageBox>
 #include <cstdlib>
 #include <exception>
@@ -79,8 +80,10 @@ void useQtMessageBox(QMessageBox &box)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     box.setOption(QMessageBox::Option::DontUseNativeDialog);
-#else
-    // The application object said so for every box.
-    Q_UNUSED(box);
 #endif
+    // Qt's box sets its text against the left edge whatever the language;
+    // from right to left it stands against the right one, where reading starts.
+    if (box.layoutDirection() == Qt::RightToLeft)
+        if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
 }

@@ -26,5 +26,6 @@ private:
 // Shows the box as Qt's own, never as the platform's alert: on macOS 26 the
 // alert Qt shows before 6.10.1 takes no clicks, and its warning looks like
 // its information. Before Qt 6.6 only the application-wide setting can say
-// so, which the application object makes at its start.
+// so, which the application object makes at its start. From right to left,
+// its text stands against the right edge.
 void useQtMessageBox(QMessageBox &box);

@@ -108,7 +108,11 @@ QMessageBox::Icon TForm1::iconFor(registryfile::Outcome outcome)
 QString TForm1::messageFor(const registryfile::Result &result)
 {
     using registryfile::Outcome;
-    const QString text = QString::fromUtf8(result.path);
+    QString text = QString::fromUtf8(result.path);
+    // From right to left the path stays a left-to-right island, and the
+    // sentence after it, not the path, sets the direction the message reads.
+    if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
+        text = QChar(0x2066) + text + QChar(0x2069);
     switch (result.outcome) {
     case Outcome::Removed:
         return text + tr(" FIXED !");

@@ -4,6 +4,7 @@
 // The program in its user's language: which translation a system's settings
 // get, Qt's own words with it in every language, every caption within its
 // control, and a right-to-left window mirrored.
+#include "application.h"
 #include "picture.h"
 #include "translations.h"
 #include "unit1.h"
@@ -196,7 +197,10 @@ void TestTranslations::shown_data()
                                        "OK",
                                        "Abbrechen",
                                        "LTR"};
-    QTest::newRow("ar, right to left") << "ar" << QStringList{"ar", {}, {}, {}, {}, {}, {}, "RTL"};
+    // The path a left-to-right island in a message that reads from the right.
+    QTest::newRow("ar, right to left")
+        << "ar" << QStringList{"ar", {}, {}, QChar(0x2066) + path + QChar(0x2069) + " تم الإصلاح!",
+                               {},   {}, {}, "RTL"};
     QTest::newRow("ja, its own full stop")
         << "ja" << QStringList{"ja", "修復", "終了", {}, {}, "OK", "キャンセル", "LTR"};
 }
@@ -290,7 +294,7 @@ void TestTranslations::captionsFit()
 }
 
 // From right to left, the picture stands in the right corner, and the
-// message reads from the right too.
+// message is mirrored, its text against the right edge.
 void TestTranslations::mirrored()
 {
     const auto pictureAt = [](Qt::LayoutDirection direction) {
@@ -299,17 +303,22 @@ void TestTranslations::mirrored()
         window.show();
         const bool exposed = QTest::qWaitForWindowExposed(&window);
         const QImage image = window.Image1->grab().toImage();
-        const QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("x"),
-                              QMessageBox::Ok, &window);
-        const Qt::LayoutDirection boxDirection = box.layoutDirection();
+        QMessageBox box(QMessageBox::Information, QString(), QStringLiteral("x"), QMessageBox::Ok,
+                        &window);
+        useQtMessageBox(box);
+        const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        // The box's direction, and which edge its text stands against.
+        const QString boxReads =
+            QString::fromLatin1(box.layoutDirection() == Qt::RightToLeft ? "RTL " : "LTR ") +
+            QString::fromLatin1(label && (label->alignment() & Qt::AlignRight) ? "right" : "left");
         QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
-        return std::tuple{exposed, image, boxDirection};
+        return std::tuple{exposed, image, boxReads};
     };
     const auto [leftShown, left, leftBox] = pictureAt(Qt::LeftToRight);
     const auto [rightShown, right, rightBox] = pictureAt(Qt::RightToLeft);
     QVERIFY(leftShown && rightShown);
-    QCOMPARE(leftBox, Qt::LeftToRight);
-    QCOMPARE(rightBox, Qt::RightToLeft);
+    QCOMPARE(leftBox, QStringLiteral("LTR left"));
+    QCOMPARE(rightBox, QStringLiteral("RTL right"));
     const QSize size = TImage::kSize * left.devicePixelRatio();
     QCOMPARE(right.copy(QRect(QPoint(right.width() - size.width(), 0), size)),
              left.copy(QRect(QPoint(), size)));
