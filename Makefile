@@ -33,7 +33,7 @@ help:
 	@echo "Targets (each installs the Debian packages it needs, where they are missing):"
 	@echo "  make run       build the program and start it on this desktop"
 	@echo "  make test      build the program and its tests, and run the whole suite"
-	@echo "  make lint      formatting, linters, the macOS compile, the workflows"
+	@echo "  make lint      formatting, linters, the translations and languages, the macOS compile, the workflows"
 	@echo "  make package   a Debian package in the build folder, checked with lintian"
 	@echo "  make bench     start-up, memory and system-call figures"
 	@echo "  make build     build the program only (the default)"
