@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: MIT
 """Start-up cost of quillmark against a bare Qt window built the same way:
 time from starting the executable to its main window being mapped, and the
-peak memory (VmHWM) at that moment, in English and in German (its own
-translation and Qt's loaded). The two programs alternate, so that whatever
-else the machine does falls on both alike.
+peak memory (VmHWM) at that moment, in English, in German (its own
+translation and Qt's loaded), in Arabic (from right to left, with its own
+font) and in Thai (a font of its own too, and no Qt translation). The two
+programs alternate, so that whatever else the machine does falls on both
+alike.
 
     startup.py QUILLMARK BARE_WINDOW [RUNS]    (under tests/private-desktop --no-wm)"""
 
@@ -80,5 +82,5 @@ def compare(language):
           f"   (goal: both at most 1.05)")
 
 
-for language in ("C.UTF-8", "de_DE.UTF-8"):
+for language in ("C.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "th_TH.UTF-8"):
     compare(language)

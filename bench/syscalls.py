@@ -46,7 +46,7 @@ for call in calls:
 removed = not os.path.exists(target)
 # The file by its bare name, in the folder held open by its descriptor: never
 # by its whole path, which the folder could be swapped under.
-good = (len(calls) == 1 and re.fullmatch(r'(\d+ +)?unlinkat\(\d+, "registry\.vdf", 0\) = 0', calls[0])
+good = (len(calls) == 1 and re.fullmatch(r'(\d+ +)?unlinkat\(\d+, "registry\.vdf", 0\) += 0', calls[0])
         is not None and removed)
 print(f"  {len(calls)} call(s); file removed: {removed}; exit status {status}; "
       + ("as wanted: one unlink and nothing else" if good else "NOT as wanted"))

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 #include <vector>
 
@@ -100,10 +99,10 @@ CFArrayRef toArray(const QStringList &list)
 // by script or region where it has two.
 QString servedBy(const QString &tag)
 {
-    static const QRegularExpression separator(QStringLiteral("[-_]"));
     const QStringList parts = tag.section(QLatin1Char('.'), 0, 0)
                                   .section(QLatin1Char('@'), 0, 0)
-                                  .split(separator, Qt::SkipEmptyParts);
+                                  .replace(QLatin1Char('_'), QLatin1Char('-'))
+                                  .split(QLatin1Char('-'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
     const QString language = parts.front().toLower();
