@@ -4,7 +4,7 @@
 # A thin layer over CMake for Debian (and Debian-like) machines: each target
 # installs the packages it needs, where they are missing, then builds.
 # make help lists the targets and the variables. On macOS, build with CMake
-# as docs/building-macos.md says; make run and make package say so there.
+# as docs/building-macos.md says; every target that builds says so there.
 JOBS ?= $(shell nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2)
 # Warnings fail the build in CI (WERROR=1, which .ci/run sets; or CI=true) and
 # in make lint; elsewhere they are shown but do not stop it, so that a newer
@@ -27,6 +27,16 @@ endif
 
 .PHONY: all help build run test lint package bench clean
 
+# The Makefile is Debian's: on macOS the targets only point to the Mac's own
+# build, before anything is installed or built.
+define not_on_macos
+	@if [ "$$(uname)" = Darwin ]; then \
+		echo "make $@: on macOS, build and test with CMake and Qt for macOS, as"; \
+		echo "docs/building-macos.md says; this Makefile is for Debian."; \
+		exit 1; \
+	fi
+endef
+
 all: build
 
 help:
@@ -45,6 +55,7 @@ help:
 	@echo "  SANITIZE=1     build and test with AddressSanitizer and UBSan, in build-sanitize"
 
 build:
+	$(not_on_macos)
 	./scripts/install-deps build
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=$(TESTING)
 	cmake --build $(BUILD) -j $(JOBS)
@@ -66,6 +77,7 @@ run:
 	$(BUILD)/quillmark
 
 test:
+	$(not_on_macos)
 	./scripts/install-deps build test
 	$(MAKE) build TESTING=ON
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -73,6 +85,7 @@ test:
 # Formatting, shell scripts, Qt idioms, the macOS compile and the workflows.
 # Every C++ file, the tests' among them, is checked.
 lint:
+	$(not_on_macos)
 	./scripts/install-deps build test lint
 	$(MAKE) build TESTING=ON WERROR=1
 	./lint/run $(BUILD)
@@ -92,6 +105,7 @@ package:
 	./packaging/lintian-check $(BUILD)/*.deb
 
 bench:
+	$(not_on_macos)
 	./scripts/install-deps build test bench
 	$(MAKE) build
 	cmake --build $(BUILD) -j $(JOBS) --target bare_window client_check

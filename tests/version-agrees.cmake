@@ -43,6 +43,16 @@ foreach(document README.md docs/building-macos.md)
         expect("disk image named in ${document}" "${found}")
     endforeach()
 endforeach()
+# The tag the README's attestation check names.
+file(READ "${SOURCE}/README.md" text)
+string(REGEX MATCHALL "refs/tags/v[0-9][0-9A-Za-z.-]*" tags "${text}")
+if(NOT tags)
+    expect("attestation tag in README.md" "(none)")
+endif()
+foreach(tag IN LISTS tags)
+    string(REGEX REPLACE "^refs/tags/v" "" found "${tag}")
+    expect("attestation tag in README.md" "${found}")
+endforeach()
 
 # The date, as each states it.
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
