@@ -620,6 +620,9 @@ void TestWindow::toggleRepairsBothWays()
     QCOMPARE(flips.size(), 3);
     QCOMPARE(answerer.seen.at(2).text, path + " FIXED !");
     QCOMPARE(window.ToggleBox1->text(), QStringLiteral("Fix Steam"));
+    // Each of them Qt's own, whatever its outcome.
+    for (const ModalAnswerer::Seen &message : std::as_const(answerer.seen))
+        QVERIFY2(message.qtOwn, qPrintable(message.text));
 
     QCOMPARE(QByteArray::fromStdString(FILENAME), QFile::encodeName(path));
     QVERIFY(QFile::exists(registryFile(QStringLiteral("bob"))));
