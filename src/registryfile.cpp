@@ -88,8 +88,9 @@ Result repair(std::string_view user, std::string_view usersDir, ClientCheck clie
     home.append(usersDir).append(user);
     struct stat info = {};
     if (::stat(home.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return failed(path, errno);
+        Result none = failed(path, errno);
+        if (none.outcome == Outcome::NothingToFix)
+            return none;
         info.st_uid = ::getuid();
     }
     if (clientRunning(info.st_uid))

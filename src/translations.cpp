@@ -170,8 +170,9 @@ QStringList preferred()
         if (!locale.isEmpty())
             break;
     }
-    const QString base = locale.section(QLatin1Char('.'), 0, 0);
-    if (locale.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX"))
+    // Only C and POSIX themselves: C.UTF-8 is a locale of its own, and
+    // LANGUAGE holds beside it, as gettext has it.
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
         return {QStringLiteral("C")};
     const QString languages = qEnvironmentVariable("LANGUAGE");
     if (!languages.isEmpty())

@@ -166,7 +166,9 @@ ChildRepair repairInChild(const std::string &usersDir, const std::function<bool(
     ::close(channel[0]);
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
-        answer.status = got == sizeof reply ? WEXITSTATUS(status) : WEXITSTATUS(status) | 0x100;
+        // A child that could not set up answers nothing, and says so by its status.
+        answer.status =
+            WEXITSTATUS(status) != 0 || got == sizeof reply ? WEXITSTATUS(status) : 0x100;
     answer.outcome = static_cast<Outcome>(reply[0]);
     answer.error = reply[1];
     return answer;

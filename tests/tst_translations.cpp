@@ -24,7 +24,9 @@ namespace {
 // Set in a copy of this program, which then says what it would show, a line
 // each: the translation (the system's choice for "system", else the one
 // named), both captions, a repair's outcome and a refusal, the message's
-// buttons, the window's direction, and Qt's own list of the languages.
+// buttons, the window's direction, the error alert's first sentence, the
+// reasons for a read-only disk and for a full one (the system's own words),
+// and Qt's own list of the languages.
 const char kChildEnv[] = "QUILLMARK_LANGUAGE_CHILD";
 
 int runChild()
@@ -49,6 +51,9 @@ int runChild()
         << box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')) << '\n'
         << box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')) << '\n'
         << (window.layoutDirection() == Qt::RightToLeft ? "RTL" : "LTR") << '\n'
+        << Application::errorText(QStringLiteral("x")).section(QLatin1Char('\n'), 0, 0) << '\n'
+        << TForm1::reasonFor(EROFS) << '\n'
+        << TForm1::reasonFor(ENOSPC) << '\n'
         << QLocale::system().uiLanguages().join(QLatin1Char(' ')) << '\n';
     return 0;
 }
@@ -71,7 +76,20 @@ QStringList childShows(const QStringList &environment, const QString &language)
     return QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-enum Line { Language, Toggle, Exit, Fixed, Refusal, Ok, Cancel, Direction, QtsList };
+enum Line {
+    Language,
+    Toggle,
+    Exit,
+    Fixed,
+    Refusal,
+    Ok,
+    Cancel,
+    Direction,
+    Alert,
+    ReadOnly,
+    DiskFull,
+    QtsList
+};
 
 } // namespace
 
@@ -147,6 +165,19 @@ void TestTranslations::choice_data()
     QTest::newRow("LC_MESSAGES before LANG")
         << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << QStringList{} << "fr";
     QTest::newRow("nothing set") << QStringList{} << QStringList{} << english;
+    // C.UTF-8 is a locale of its own: LANGUAGE holds beside it.
+    QTest::newRow("LANG=C.UTF-8, LANGUAGE=de")
+        << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << QStringList{} << "de";
+    QTest::newRow("LANG=POSIX over LANGUAGE")
+        << QStringList{"LANG=POSIX", "LANGUAGE=de"} << QStringList{} << english;
+    // A language alone, where it has two translations: the likeliest.
+    QTest::newRow("pt alone") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=pt"} << QStringList{}
+                              << "pt_BR";
+    QTest::newRow("pt_AO") << QStringList{"LANG=pt_AO.UTF-8"} << QStringList{} << "pt_PT";
+    QTest::newRow("es alone") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es"} << QStringList{}
+                              << "es";
+    QTest::newRow("nn_NO") << QStringList{"LANG=nn_NO.UTF-8"} << QStringList{} << "nb";
+    QTest::newRow("zh_MO") << QStringList{"LANG=zh_MO.UTF-8"} << QStringList{} << "zh_TW";
 }
 
 void TestTranslations::choice()
@@ -175,9 +206,11 @@ void TestTranslations::choice()
 void TestTranslations::shown_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("shown"); // the lines from Language to Direction
+    QTest::addColumn<QStringList>("shown"); // the lines from Language to DiskFull
 
     const QString path = QStringLiteral("/Users/x/registry.vdf");
+    // A reason the program has no words of its own for is the system's.
+    const QString full = QStringLiteral("No space left on device");
     QTest::newRow("English") << QString()
                              << QStringList{"English",
                                             "Fix Steam",
@@ -186,7 +219,10 @@ void TestTranslations::shown_data()
                                             path + " could not be removed: Permission denied.",
                                             "OK",
                                             "Cancel",
-                                            "LTR"};
+                                            "LTR",
+                                            "x.",
+                                            "Read-only file system",
+                                            full};
     // No English word in a German refusal.
     QTest::newRow("de") << "de"
                         << QStringList{"de",
@@ -196,13 +232,21 @@ void TestTranslations::shown_data()
                                        path + " konnte nicht entfernt werden: Zugriff verweigert.",
                                        "OK",
                                        "Abbrechen",
-                                       "LTR"};
+                                       "LTR",
+                                       "x.",
+                                       "Schreibgeschütztes Dateisystem",
+                                       full};
     // The path a left-to-right island in a message that reads from the right.
     QTest::newRow("ar, right to left")
-        << "ar" << QStringList{"ar", {}, {}, QChar(0x2066) + path + QChar(0x2069) + " تم الإصلاح!",
-                               {},   {}, {}, "RTL"};
+        << "ar" << QStringList{"ar", {}, {},  QChar(0x2066) + path + QChar(0x2069) + " تم الإصلاح!",
+                               {},   {}, {},  "RTL",
+                               {},   {}, full};
+    // Its own full stop, in the refusal (below) and in the error alert.
     QTest::newRow("ja, its own full stop")
-        << "ja" << QStringList{"ja", "修復", "終了", {}, {}, "OK", "キャンセル", "LTR"};
+        << "ja"
+        << QStringList{"ja", "修復",       "終了", {},    {},
+                       "OK", "キャンセル", "LTR",  "x。", "読み出し専用のファイルシステムです",
+                       full};
 }
 
 // What a user of the language sees, in a copy of the program; an empty
@@ -212,8 +256,8 @@ void TestTranslations::shown()
     QFETCH(QString, language);
     QFETCH(QStringList, shown);
     const QStringList got = childShows({}, language);
-    QVERIFY2(got.size() > Direction, qPrintable(got.join('\n')));
-    for (int line = Language; line <= Direction; ++line)
+    QVERIFY2(got.size() > DiskFull, qPrintable(got.join('\n')));
+    for (int line = Language; line <= DiskFull; ++line)
         if (!shown.at(line).isEmpty())
             QCOMPARE(got.at(line), shown.at(line));
     if (language == QLatin1String("ja"))
