@@ -108,7 +108,8 @@ QString servedBy(const QString &tag)
     const QString language = parts.front().toLower();
     QString script;
     QString region;
-    for (const QString &part : parts.mid(1)) {
+    const QStringList rest = parts.mid(1);
+    for (const QString &part : rest) {
         if (part.size() == 4)
             script = part.toLower();
         else if (part.size() == 2 || (part.size() == 3 && part.front().isDigit()))

@@ -50,15 +50,13 @@ private:
         if (!box || !box->isVisible() || box == read || (ready && !ready()))
             return;
         read = box;
-        Seen message
-        {
-            box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, {},
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-                box->testOption(QMessageBox::Option::DontUseNativeDialog)
+        const bool qtOwn = box->testOption(QMessageBox::Option::DontUseNativeDialog);
 #else
-                QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs)
+        const bool qtOwn = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
 #endif
-        };
+        Seen message{
+            box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, {}, qtOwn};
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
             if (QAccessibleInterface *text = QAccessible::queryAccessibleInterface(label))
                 message.heard = text->text(QAccessible::Name);
