@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <cerrno>
+#include <tuple>
 
 namespace {
 
