@@ -16,7 +16,7 @@ TESTING ?= OFF
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	-DCMAKE_COMPILE_WARNING_AS_ERROR=$(if $(filter 1,$(WERROR)),ON,OFF)
 
-# scripts/in-debian sets a suffix, so that another release's builds sit
+# tools/debian/in-debian sets a suffix, so that another release's builds sit
 # beside this machine's.
 ifeq ($(SANITIZE),1)
 BUILD ?= build-sanitize$(BUILD_SUFFIX)
@@ -56,7 +56,7 @@ help:
 
 build:
 	$(not_on_macos)
-	./scripts/install-deps build
+	./tools/install-deps build
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=$(TESTING)
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -78,7 +78,7 @@ run:
 
 test:
 	$(not_on_macos)
-	./scripts/install-deps build test
+	./tools/install-deps build test
 	$(MAKE) build TESTING=ON
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -86,7 +86,7 @@ test:
 # Every C++ file, the tests' among them, is checked.
 lint:
 	$(not_on_macos)
-	./scripts/install-deps build test lint
+	./tools/install-deps build test lint
 	$(MAKE) build TESTING=ON WERROR=1
 	./lint/run $(BUILD)
 
@@ -98,7 +98,7 @@ package:
 		echo "as docs/building-macos.md says; this target makes a Debian package."; \
 		exit 1; \
 	fi
-	./scripts/install-deps build package
+	./tools/install-deps build package
 	$(MAKE) build
 	rm -f $(BUILD)/*.deb
 	cd $(BUILD) && cpack
@@ -106,12 +106,12 @@ package:
 
 bench:
 	$(not_on_macos)
-	./scripts/install-deps build test bench
+	./tools/install-deps build test bench
 	$(MAKE) build
 	cmake --build $(BUILD) -j $(JOBS) --target bare_window client_check
-	./tests/private-desktop --no-wm /usr/bin/python3 bench/startup.py $(BUILD)/quillmark $(BUILD)/bench/bare_window
-	$(BUILD)/bench/client_check 300
-	./tests/private-desktop /usr/bin/python3 bench/syscalls.py $(BUILD)/quillmark
+	./tests/private-desktop --no-wm /usr/bin/python3 tests/bench/startup.py $(BUILD)/quillmark $(BUILD)/tests/bench/bare_window
+	$(BUILD)/tests/bench/client_check 300
+	./tests/private-desktop /usr/bin/python3 tests/bench/syscalls.py $(BUILD)/quillmark
 
 clean:
 	rm -rf build build-sanitize build-debian* build-sanitize-debian*

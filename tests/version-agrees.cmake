@@ -24,12 +24,12 @@ function(first_match file pattern out)
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
-first_match("${SOURCE}/packaging/org.quillmark.Quillmark.metainfo.xml"
+first_match("${SOURCE}/data/org.quillmark.Quillmark.metainfo.xml"
     "<release version=\"([^\"]*)\"" found)
 expect("newest AppStream release" "${found}")
-first_match("${SOURCE}/packaging/changelog" "^quillmark \\(([^)]*)\\)" found)
+first_match("${SOURCE}/data/changelog" "^quillmark \\(([^)]*)\\)" found)
 expect("newest Debian changelog entry" "${found}")
-first_match("${SOURCE}/packaging/quillmark.1" "\n\\.TH [^\n]*\"Quillmark ([^\"]*)\"" found)
+first_match("${SOURCE}/data/quillmark.1" "\n\\.TH [^\n]*\"Quillmark ([^\"]*)\"" found)
 expect("manual page" "${found}")
 
 foreach(document README.md docs/building-macos.md)
@@ -56,14 +56,14 @@ endforeach()
 
 # The date, as each states it.
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-first_match("${SOURCE}/packaging/org.quillmark.Quillmark.metainfo.xml"
+first_match("${SOURCE}/data/org.quillmark.Quillmark.metainfo.xml"
     "<release version=\"[^\"]*\" date=\"([^\"]*)\"" date)
-first_match("${SOURCE}/packaging/quillmark.1" "\n\\.TH [^ ]+ [^ ]+ ([^ ]+) " found)
+first_match("${SOURCE}/data/quillmark.1" "\n\\.TH [^ ]+ [^ ]+ ([^ ]+) " found)
 if(NOT found STREQUAL date)
     message(STATUS "DISAGREES - manual page's date: '${found}', not the AppStream release's '${date}'")
     set(disagree 1)
 endif()
-file(READ "${SOURCE}/packaging/changelog" text)
+file(READ "${SOURCE}/data/changelog" text)
 string(REGEX MATCH "\n -- [^\n]*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+)" ignored
     "${text}")
 list(FIND months "${CMAKE_MATCH_2}" month)

@@ -16,7 +16,7 @@ if(identity STREQUAL "")
         "Gatekeeper refuses an ad hoc-signed app that was downloaded; fine for a test build only.")
     set(identity "-")
 endif()
-execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/sign-bundle" "${app}" "${identity}"
+execute_process(COMMAND "${CMAKE_CURRENT_LIST_DIR}/../tools/macos/sign-bundle" "${app}" "${identity}"
     RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "signing failed: ${app}")
