@@ -25,7 +25,7 @@ else
 BUILD ?= build$(BUILD_SUFFIX)
 endif
 
-.PHONY: all help build run test lint package bench clean
+.PHONY: all help build run test test-tools lint package bench clean
 
 # The Makefile is Debian's: on macOS the targets only point to the Mac's own
 # build, before anything is installed or built.
@@ -42,7 +42,8 @@ all: build
 help:
 	@echo "Targets (each installs the Debian packages it needs, where they are missing):"
 	@echo "  make run       build the program and start it on this desktop"
-	@echo "  make test      build the program and its tests, and run the whole suite"
+	@echo "  make test      build the program and its tests, and run them all"
+	@echo "  make test-tools  the release scripts' tests, with this bash and macOS's bash 3.2.57"
 	@echo "  make lint      formatting, linters, the translations and languages, the macOS compile, the workflows"
 	@echo "  make package   a Debian package in the build folder, checked with lintian"
 	@echo "  make bench     start-up, memory and system-call figures"
@@ -82,6 +83,14 @@ test:
 	$(MAKE) build TESTING=ON
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The tests of what releases the Mac app (tools/), which do not change with
+# the program: CI runs them once.
+test-tools:
+	$(not_on_macos)
+	./tools/install-deps build test
+	$(MAKE) build
+	./tools/tests/run $(BUILD)
+
 # Formatting, shell scripts, Qt idioms, the macOS compile and the workflows.
 # Every C++ file, the tests' among them, is checked.
 lint:
@@ -102,7 +111,14 @@ package:
 	$(MAKE) build
 	rm -f $(BUILD)/*.deb
 	cd $(BUILD) && cpack
-	./packaging/lintian-check $(BUILD)/*.deb
+	lintian --fail-on error,warning $(LINTIAN_SUPPRESS) $(BUILD)/*.deb
+
+# The project has no homepage yet and invents none: AppStream 1.0 warns of
+# that, and lintian from Debian 13 on reports it under a tag older lintian
+# does not know. tests/install-layout checks the AppStream data finding by
+# finding instead.
+LINTIAN_SUPPRESS = $(shell lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1 \
+	&& echo --suppress-tags appstream-metadata-validation-failed)
 
 bench:
 	$(not_on_macos)

@@ -44,11 +44,11 @@
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Fjerner Steams registry.vdf. Steam opretter en ny ved næste start: Den beder dig måske om at logge ind igen, og dine spil forbliver installeret. Afslut Steam først.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Fjerner Steams registry.vdf. Steam opretter en ny ved næste start: Steam beder dig måske om at logge ind igen, og dine spil forbliver installeret. Slut Steam først.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation>Fjerner Steams registry.vdf. Steam opretter en ny ved næste start: Den beder dig måske om at logge ind igen, og dine spil forbliver installeret. Afslut Steam først.</translation>
+        <translation>Fjerner Steams registry.vdf. Steam opretter en ny ved næste start: Steam beder dig måske om at logge ind igen, og dine spil forbliver installeret. Slut Steam først.</translation>
     </message>
     <message>
         <source>Fix Steam</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> blev ikke fjernet: Steam kører. Afslut Steam, eller tving det til at slutte, hvis det ikke svarer, og prøv så igen.</translation>
+        <translation> blev ikke fjernet: Steam kører. Slut Steam, eller tving det til at slutte, hvis det ikke svarer, og prøv så igen.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>

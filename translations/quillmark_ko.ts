@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Press OK to ignore and risk data corruption.</source>
-        <translation>&apos;확인&apos;을 누르면 오류를 무시하지만 데이터가 손상될 수 있습니다.</translation>
+        <translation>‘확인’을 누르면 오류를 무시하지만 데이터가 손상될 수 있습니다.</translation>
     </message>
     <message>
         <source>Press Cancel to kill the program.</source>
-        <translation>&apos;취소&apos;를 누르면 프로그램을 종료합니다.</translation>
+        <translation>‘취소’를 누르면 프로그램을 종료합니다.</translation>
     </message>
     <message>
         <source>.</source>

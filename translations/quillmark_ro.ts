@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>Press Cancel to kill the program.</source>
-        <translation>„Anulează” închide programul.</translation>
+        <translation>„Anulați” închide programul.</translation>
     </message>
 </context>
 <context>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Anulează</translation>
+        <translation>Anulați</translation>
     </message>
 </context>
 <context>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Repară</translation>
+        <translation>Reparați</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>

@@ -44,11 +44,11 @@
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;删除 Steam 的 registry.vdf 文件。Steam 下次启动时会重新创建该文件：可能会要求您重新登录，您的游戏仍保持安装。请先退出 Steam。&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;删除 Steam 的 registry.vdf 文件。Steam 下次启动时会重新创建该文件：可能会要求您重新登录，但您的游戏仍处于已安装状态。请先退出 Steam。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation>删除 Steam 的 registry.vdf 文件。Steam 下次启动时会重新创建该文件：可能会要求您重新登录，您的游戏仍保持安装。请先退出 Steam。</translation>
+        <translation>删除 Steam 的 registry.vdf 文件。Steam 下次启动时会重新创建该文件：可能会要求您重新登录，但您的游戏仍处于已安装状态。请先退出 Steam。</translation>
     </message>
     <message>
         <source>Fix Steam</source>

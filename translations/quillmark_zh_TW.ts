@@ -44,11 +44,11 @@
     <name>TForm1</name>
     <message>
         <source>&lt;p&gt;Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;刪除 Steam 的 registry.vdf 檔案。Steam 下次啟動時會重新建立此檔案：可能會要求您重新登入，您的遊戲仍會保持安裝。請先結束 Steam。&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;刪除 Steam 的 registry.vdf 檔案。Steam 下次啟動時會重新建立此檔案：可能會要求您重新登入，但您的遊戲仍維持已安裝狀態。請先結束 Steam。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Removes Steam&apos;s registry.vdf. Steam makes a new one at its next start: it may ask you to sign in again, and your games stay installed. Quit Steam first.</source>
-        <translation>刪除 Steam 的 registry.vdf 檔案。Steam 下次啟動時會重新建立此檔案：可能會要求您重新登入，您的遊戲仍會保持安裝。請先結束 Steam。</translation>
+        <translation>刪除 Steam 的 registry.vdf 檔案。Steam 下次啟動時會重新建立此檔案：可能會要求您重新登入，但您的遊戲仍維持已安裝狀態。請先結束 Steam。</translation>
     </message>
     <message>
         <source>Fix Steam</source>
