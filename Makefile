@@ -97,13 +97,13 @@ lint:
 	$(not_on_macos)
 	./tools/install-deps build test lint
 	$(MAKE) build TESTING=ON WERROR=1
-	./lint/run $(BUILD)
+	JOBS=$(JOBS) ./tools/lint/run $(BUILD)
 
 # A Debian package, checked by Debian's own checker. The Mac's disk image is
-# made by cpack in a build for macOS.
+# made from the installed bundle by tools/macos/make-dmg, on a Mac.
 package:
 	@if [ "$$(uname)" = Darwin ]; then \
-		echo "make package: on macOS, build with CMake and Qt for macOS and run cpack there,"; \
+		echo "make package: on macOS, build with CMake and Qt for macOS and make the image there,"; \
 		echo "as docs/building-macos.md says; this target makes a Debian package."; \
 		exit 1; \
 	fi

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Quillmark developers
 # SPDX-License-Identifier: MIT
 #
-# Run by `cmake --install` (and so by cpack) on macOS, after Qt's deploy step:
+# Run by `cmake --install` on macOS, after Qt's deploy step:
 # signs the bundle's code with sign-bundle, innermost first. Ad hoc unless the
 # environment variable QUILLMARK_CODESIGN_IDENTITY names a Developer ID; with
 # QUILLMARK_REQUIRE_DEVELOPER_ID=1 there must be one.
