@@ -126,6 +126,9 @@ void TestTranslations::choice_data()
                                 << "zh_CN";
     QTest::newRow("zh-Hans-US") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=zh_Hans_US"}
                                 << QStringList{"zh-Hans-US"} << "zh_CN";
+    // A Simplified reader in Taiwan: the script, not the region, decides.
+    QTest::newRow("zh-Hans-TW") << QStringList{"LANG=zh_TW.UTF-8", "LANGUAGE=zh_Hans_TW"}
+                                << QStringList{"zh-Hans-TW"} << "zh_CN";
     QTest::newRow("zh-Hant-TW") << QStringList{"LANG=zh_TW.UTF-8"} << QStringList{"zh-Hant-TW"}
                                 << "zh_TW";
     QTest::newRow("zh-Hant-CN, the traditional script")
@@ -165,6 +168,9 @@ void TestTranslations::choice_data()
         << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C", "LANGUAGE=de"} << QStringList{} << english;
     QTest::newRow("LC_MESSAGES before LANG")
         << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << QStringList{} << "fr";
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=it_IT.UTF-8"}
+        << QStringList{} << "it";
     QTest::newRow("nothing set") << QStringList{} << QStringList{} << english;
     // C.UTF-8 is a locale of its own: LANGUAGE holds beside it.
     QTest::newRow("LANG=C.UTF-8, LANGUAGE=de")

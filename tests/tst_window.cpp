@@ -15,12 +15,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <cstring>
+#include <optional>
 #include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
 
@@ -684,10 +686,24 @@ void TestWindow::messages()
     if (steamRunning)
         createRegistryFile();
     steamRuns = steamRunning;
-    if (user == "-")
+    // USER alone names the user: the names a session may set beside it all
+    // name alice here, whose file must stay where USER is unset.
+    QList<std::pair<const char *, std::optional<QByteArray>>> before;
+    const auto restore = qScopeGuard([&] {
+        for (const auto &[name, value] : std::as_const(before))
+            value ? qputenv(name, *value) : qunsetenv(name);
+    });
+    if (user == "-") {
         qunsetenv("USER");
-    else
+        createRegistryFile();
+        for (const char *name : {"LOGNAME", "USERNAME"}) {
+            before.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                 : std::nullopt});
+            qputenv(name, "alice");
+        }
+    } else {
         qputenv("USER", user);
+    }
     if (inPlace == "folder")
         QVERIFY(QDir().mkpath(registryFile()));
     const QString steam = QFileInfo(registryFile()).path();
@@ -723,7 +739,7 @@ void TestWindow::messages()
         QVERIFY(QFileInfo(registryFile()).isDir());
     if (inPlace == "others' Steam" && ::geteuid() == 0)
         QVERIFY(QFile::exists(registryFile()));
-    if (steamRunning)
+    if (steamRunning || user == "-")
         QVERIFY(QFile::exists(registryFile()));
 }
 
