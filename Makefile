@@ -41,20 +41,20 @@ all: build
 
 help:
 	@echo "Targets (each installs the Debian packages it needs, where they are missing):"
-	@echo "  make run       build the program and start it on this desktop"
-	@echo "  make test      build the program and its tests, and run them all"
-	@echo "  make test-tools  the release scripts' tests, with this bash and macOS's bash 3.2.57"
-	@echo "  make lint      formatting, linters, the translations and languages, the macOS compile"
-	@echo "                 (all C++ but tests/screenreader.cpp, which needs Apple's SDK), the workflows"
-	@echo "  make package   a Debian package in the build folder, checked with lintian"
-	@echo "  make bench     start-up, memory and system-call figures"
-	@echo "  make build     build the program only (the default)"
-	@echo "  make clean     remove every build folder"
+	@echo "  make run          build the program and start it on this desktop"
+	@echo "  make test         build the program and its tests, and run them all"
+	@echo "  make test-tools   the release scripts' tests, with this bash and macOS's bash 3.2.57"
+	@echo "  make lint         formatting, linters, the translations and languages, the macOS compile"
+	@echo "                    (all C++ but tests/screenreader.cpp, which needs Apple's SDK), the workflows"
+	@echo "  make package      a Debian package in the build folder, checked with lintian"
+	@echo "  make bench        start-up, memory and system-call figures"
+	@echo "  make build        build the program only (the default)"
+	@echo "  make clean        remove every build folder"
 	@echo "Variables:"
-	@echo "  JOBS=N         parallel build, test and macOS-compile jobs (now $(JOBS))"
-	@echo "  BUILD=DIR      the build folder (now $(BUILD))"
-	@echo "  WERROR=1       a compiler warning fails the build (now $(WERROR); 1 where CI is set)"
-	@echo "  SANITIZE=1     build and test with AddressSanitizer and UBSan, in build-sanitize"
+	@echo "  JOBS=N            parallel build, test and macOS-compile jobs (now $(JOBS))"
+	@echo "  BUILD=DIR         the build folder (now $(BUILD))"
+	@echo "  WERROR=1          a compiler warning fails the build (now $(WERROR); 1 where CI is set)"
+	@echo "  SANITIZE=1        build and test with AddressSanitizer and UBSan, in build-sanitize"
 
 build:
 	$(not_on_macos)
