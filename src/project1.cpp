@@ -17,6 +17,10 @@ int main(int argc, char *argv[])
 {
     Application app(argc, argv);
     translations::install(app, translations::chosen(translations::preferred()));
+#ifdef Q_OS_MACOS
+    // The application menu in the language just installed, before the window.
+    const auto menuBar = translations::applicationMenu();
+#endif
     const QuitSignals quitSignals;
     installAccessibility();
 

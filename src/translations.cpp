@@ -51,6 +51,25 @@ constexpr QLatin1StringView kFolder(":/i18n/");
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION"),
 };
 
+#ifdef Q_OS_MACOS
+// Qt's words for the items of macOS's application menu, as its Cocoa plugin
+// asks for them. Qt's translation, installed last, answers first where it has
+// them; each translation carries them too, for the languages it lacks them in
+// (Qt 6.8's: Greek and Swedish among them). lupdate reads them on any system.
+[[maybe_unused]] constexpr const char *kMenuWords[] = {
+    //: %1 is the program's name
+    QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "About %1"),
+    QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "Preferences..."),
+    QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "Services"),
+    //: %1 is the program's name
+    QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "Hide %1"),
+    QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "Hide Others"),
+    QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "Show All"),
+    //: %1 is the program's name
+    QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "Quit %1"),
+};
+#endif
+
 // Where Qt's own translations are: inside the bundle on macOS, whose deploy
 // step leaves them out; the system's Qt's elsewhere.
 QString qtTranslations()
@@ -227,5 +246,13 @@ void install(QCoreApplication &app, const QString &name)
     if (qt->load(QStringLiteral("qtbase_") + name, qtTranslations()))
         QCoreApplication::installTranslator(qt);
 }
+
+#ifdef Q_OS_MACOS
+std::unique_ptr<QMenuBar> applicationMenu()
+{
+    // Without a parent: the default menu bar, every window's.
+    return std::make_unique<QMenuBar>();
+}
+#endif
 
 } // namespace translations

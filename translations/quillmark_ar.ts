@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>عنْ %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>تفضيلات...</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>الخدمات</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>أخفِ %1</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>أخفِ البقيّة</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>أظهر الكلّ</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>أنهِ %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

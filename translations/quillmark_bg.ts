@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Относно %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Предпочитания…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Услуги</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Скриване на %1</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Скриване на останалите</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Показване на всички</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Изход от %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

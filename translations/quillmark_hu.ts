@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 névjegye</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Beállítások…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Szolgáltatások</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 elrejtése</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Egyebek elrejtése</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Összes megjelenítése</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Kilépés: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Tentang %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Pengaturan…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Layanan</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Sembunyikan %1</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Sembunyikan Lainnya</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tampilkan Semua</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Keluar dari %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

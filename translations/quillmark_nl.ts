@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Info over %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Voorkeuren...</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 verbergen</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Anderen verbergen</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alles tonen</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

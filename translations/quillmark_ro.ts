@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Despre %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Configurări…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Servicii</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Ascunde %1</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Ascunde-le pe celelalte</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Afișează-le pe toate</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Ieși din %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

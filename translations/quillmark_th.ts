@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>เกี่ยวกับ %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>การตั้งค่า…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>บริการ</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>ซ่อน %1</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>ซ่อนอื่นๆ</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>แสดงทั้งหมด</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>ออกจาก %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>%1 Hakkında</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Tercihler...</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Hizmetler</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Gizle: %1</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Diğerlerini Gizle</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tümünü Göster</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Çık: %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -22,6 +22,40 @@
     </message>
 </context>
 <context>
+    <name>MAC_APPLICATION_MENU</name>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Giới thiệu về %1</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Cài đặt…</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Dịch vụ</translation>
+    </message>
+    <message>
+        <source>Hide %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Ẩn %1</translation>
+    </message>
+    <message>
+        <source>Hide Others</source>
+        <translation>Ẩn các ứng dụng khác</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Hiển thị tất cả</translation>
+    </message>
+    <message>
+        <source>Quit %1</source>
+        <extracomment>%1 is the program&apos;s name</extracomment>
+        <translation>Thoát %1</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
