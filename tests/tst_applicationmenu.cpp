@@ -31,8 +31,12 @@ namespace {
 
 // Set in a copy of this program, which then starts in the translation named
 // here ("English" for none) and says, a line each, the titles of the
-// application menu's items that show.
+// application menu's items that show; then, each after a "=", the words its
+// translations give for the items below.
 const char kChildEnv[] = "QUILLMARK_MENU_CHILD";
+
+// The items always shown, by the texts Qt asks its translations for.
+constexpr const char *kItems[] = {"Services", "Hide %1", "Hide Others", "Show All", "Quit %1"};
 
 #ifdef Q_OS_MACOS
 // A message to an object, answered with a value of the type given.
@@ -88,6 +92,8 @@ int runChild()
     for (const QString &title : titles)
         out << title << '\n';
 #endif
+    for (const char *item : kItems)
+        out << '=' << QCoreApplication::translate("MAC_APPLICATION_MENU", item) << '\n';
     return 0;
 }
 
@@ -104,26 +110,21 @@ private slots:
 void TestApplicationMenu::titles_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("titles"); // %1 the program's name
+    QTest::addColumn<bool>("translated");
 
-    QTest::newRow("English") << "English"
-                             << QStringList{"Services", "Hide %1", "Hide Others", "Show All",
-                                            "Quit %1"};
-    // Qt's own words: its translation has them, and the program's the same.
-    QTest::newRow("de") << "de"
-                        << QStringList{"Dienste", "%1 ausblenden", "Andere ausblenden",
-                                       "Alle anzeigen", "%1 beenden"};
-    // macOS's words, from the program's translation alone: Qt 6.8 has none.
-    QTest::newRow("sv") << "sv"
-                        << QStringList{"Tjänster", "Göm %1", "Göm övriga", "Visa alla",
-                                       "Avsluta %1"};
+    QTest::newRow("English") << "English" << false;
+    // Qt's own words where its translation has them (German), the program's
+    // where the Qt the release bundles has none (Swedish before Qt 6.9).
+    QTest::newRow("de") << "de" << true;
+    QTest::newRow("sv") << "sv" << true;
 }
 
-// Each item named as expected, among those the menu shows.
+// Each item named as the installed translations name it, and in a language
+// other than English not in English.
 void TestApplicationMenu::titles()
 {
     QFETCH(QString, language);
-    QFETCH(QStringList, titles);
+    QFETCH(bool, translated);
 #ifndef Q_OS_MACOS
     QSKIP("the application menu is macOS's");
 #endif
@@ -135,12 +136,21 @@ void TestApplicationMenu::titles()
     QVERIFY2(child.waitForFinished(30000) && child.exitCode() == 0,
              qPrintable(QStringLiteral("the copy of the program failed: ") +
                         QString::fromLocal8Bit(child.readAllStandardError())));
-    const QStringList shown =
+    QStringList shown;
+    QStringList words;
+    const QStringList lines =
         QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        (line.startsWith('=') ? words : shown) << line.mid(line.startsWith('=') ? 1 : 0);
+    QCOMPARE(words.size(), int(std::size(kItems)));
     // Outside a bundle, Qt names the program by its file.
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    for (const QString &title : std::as_const(titles)) {
-        const QString expected = QString(title).replace(QLatin1String("%1"), program);
+    for (int i = 0; i < words.size(); ++i) {
+        const QString english = QString::fromLatin1(kItems[i]);
+        if (translated)
+            QVERIFY2(words.at(i) != english,
+                     qPrintable(language + QStringLiteral(": no translation of ") + english));
+        const QString expected = QString(words.at(i)).replace(QLatin1String("%1"), program);
         QVERIFY2(shown.contains(expected),
                  qPrintable(QStringLiteral("%1: no item \"%2\" among those shown: %3")
                                 .arg(language, expected, shown.join(QStringLiteral(" | ")))));
