@@ -53,7 +53,7 @@ help:
 	@echo "Variables:"
 	@echo "  JOBS=N            parallel build, test and macOS-compile jobs (now $(JOBS))"
 	@echo "  BUILD=DIR         the build folder (now $(BUILD))"
-	@echo "  WERROR=1          a compiler warning fails the build (now $(WERROR); 1 where CI is set)"
+	@echo "  WERROR=1          a compiler warning fails the build (now $(WERROR); 1 where CI is true or 1)"
 	@echo "  SANITIZE=1        build and test with AddressSanitizer and UBSan, in build-sanitize"
 
 build:
