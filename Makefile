@@ -113,14 +113,14 @@ package:
 	$(MAKE) build
 	rm -f $(BUILD)/*.deb
 	cd $(BUILD) && cpack
-	lintian --fail-on error,warning $(LINTIAN_SUPPRESS) $(BUILD)/*.deb
+	lintian --fail-on error,warning $$(lintian-explain-tags $(LINTIAN_KNOWN) >/dev/null 2>&1 \
+		&& echo --suppress-tags $(LINTIAN_KNOWN)) $(BUILD)/*.deb
 
 # The project has no homepage yet and invents none: AppStream 1.0 warns of
 # that, and lintian from Debian 13 on reports it under a tag older lintian
-# does not know. tests/install-layout checks the AppStream data finding by
-# finding instead.
-LINTIAN_SUPPRESS = $(shell lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1 \
-	&& echo --suppress-tags appstream-metadata-validation-failed)
+# does not know (asked when the recipe runs, once lintian is installed).
+# tests/install-layout checks the AppStream data finding by finding instead.
+LINTIAN_KNOWN = appstream-metadata-validation-failed
 
 bench:
 	$(not_on_macos)
