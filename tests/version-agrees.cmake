@@ -1,13 +1,13 @@
 # SPDX-FileCopyrightText: 2026 Quillmark developers
 # SPDX-License-Identifier: MIT
 #
-# Every file written by hand that states the program's version states
-# project(VERSION): the AppStream release, the Debian changelog, the manual
-# page, the disk image named in the README and the Mac build page; and the
-# release's date is the same in the AppStream release, the changelog and the
-# manual page. What the build makes from project(VERSION) (the package, the
-# bundle's Info.plist and so the disk image's name) agrees by construction.
-#   cmake -DVERSION=X -DSOURCE=DIR -P version-agrees.cmake
+# Every place that states the program's version states project(VERSION): the
+# AppStream release, the Debian changelog, the manual page, the disk image
+# named in the README and the Mac build page, the Debian package and, on
+# macOS, the bundle (whose version names the disk image); and the release's
+# date is the same in the AppStream release, the changelog and the manual
+# page.
+#   cmake -DVERSION=X -DSOURCE=DIR [-DCPACK_CONFIG=FILE] [-DPLIST=FILE] -P version-agrees.cmake
 set(disagree 0)
 function(expect what found)
     if(found STREQUAL VERSION)
@@ -84,6 +84,21 @@ if(NOT found STREQUAL date)
     set(disagree 1)
 else()
     message(STATUS "ok - the release's date: ${date}")
+endif()
+
+if(CPACK_CONFIG)
+    include("${CPACK_CONFIG}")
+    expect("package version" "${CPACK_PACKAGE_VERSION}")
+    if(NOT CPACK_DEBIAN_FILE_NAME STREQUAL "DEB-DEFAULT")
+        expect("Debian package name" "${CPACK_DEBIAN_FILE_NAME}")
+    endif()
+endif()
+
+if(PLIST)
+    foreach(key CFBundleShortVersionString CFBundleVersion)
+        first_match("${PLIST}" "<key>${key}</key>[ \t\r\n]*<string>([^<]*)</string>" found)
+        expect("bundle's ${key}" "${found}")
+    endforeach()
 endif()
 
 if(disagree)
