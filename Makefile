@@ -49,7 +49,7 @@ help:
 	@echo "  make package      a Debian package in the build folder, checked with lintian"
 	@echo "  make bench        start-up, memory and system-call figures"
 	@echo "  make build        build the program only (the default)"
-	@echo "  make clean        remove every build folder"
+	@echo "  make clean        remove the build folders made by default (a BUILD=DIR of your own stays)"
 	@echo "Variables:"
 	@echo "  JOBS=N            parallel build, test and macOS-compile jobs (now $(JOBS))"
 	@echo "  BUILD=DIR         the build folder (now $(BUILD))"
