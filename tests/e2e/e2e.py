@@ -29,8 +29,14 @@ TOGGLE_HELP = ("Removes Steam's registry.vdf. Steam makes a new one at its next 
                " you to sign in again, and your games stay installed. Quit Steam first.")
 
 
+def run(command, **options):
+    """A probe of the desktop, bounded: one that hangs fails the check, or is
+    asked again where it is waited on."""
+    return subprocess.run(command, timeout=30, **options)
+
+
 def xdotool(*args):
-    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+    return run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
 def states(accessible):
@@ -78,7 +84,7 @@ class Program:
         wait_for(lambda: states(self.toggle).contains(pyatspi.STATE_SHOWING), "the toggle shown")
 
     def _xid(self):
-        out = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid),
+        out = run(["xdotool", "search", "--pid", str(self.process.pid),
                               "--name", "^Quillmark $"], capture_output=True, text=True).stdout
         ids = out.split()
         return ids[0] if ids else None
@@ -131,7 +137,7 @@ def click_at(point, times=1):
 
 
 def frame_corner(xid):
-    info = subprocess.run(["xwininfo", "-id", xid], capture_output=True, text=True).stdout
+    info = run(["xwininfo", "-id", xid], capture_output=True, text=True).stdout
     absolute = {}
     for line in info.splitlines():
         line = line.strip()
@@ -139,7 +145,7 @@ def frame_corner(xid):
             absolute["x"] = int(line.split(":")[1])
         if line.startswith("Absolute upper-left Y:"):
             absolute["y"] = int(line.split(":")[1])
-    extents = subprocess.run(["xprop", "-id", xid, "_NET_FRAME_EXTENTS"],
+    extents = run(["xprop", "-id", xid, "_NET_FRAME_EXTENTS"],
                              capture_output=True, text=True).stdout
     if "=" not in extents:
         return None  # not framed yet
@@ -154,16 +160,16 @@ def panel(height):
     process = subprocess.Popen(["xmessage", "-geometry", "800x30+0+0", "panel"],
                                stderr=subprocess.DEVNULL)
     STARTED.append(process)
-    xid = wait_for(lambda: subprocess.run(["xdotool", "search", "--class", "xmessage"],
+    xid = wait_for(lambda: run(["xdotool", "search", "--class", "xmessage"],
                                           capture_output=True, text=True).stdout.split(),
                    "the panel's window")[0]
     strut = "0,0,%d,0,0,0,0,0,0,799,0,0" % height
-    subprocess.run(["xprop", "-id", xid, "-f", "_NET_WM_STRUT_PARTIAL", "32c",
+    run(["xprop", "-id", xid, "-f", "_NET_WM_STRUT_PARTIAL", "32c",
                     "-set", "_NET_WM_STRUT_PARTIAL", strut], check=True)
     wanted = "0, %d, 800, %d" % (height, 600 - height)
 
     def work_area():
-        out = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True,
+        out = run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True,
                              text=True).stdout
         return out.partition("= ")[2].startswith(wanted)
     wait_for(work_area, "a work area of (%s) beside the panel" % wanted)
@@ -195,7 +201,7 @@ def repair_with_mouse_and_keyboard():
     corner = wait_for(lambda: frame_corner(program.xid), "the window's frame")
     check(corner == (299, 203), "the window's frame starts at (299, 203) on the 800 x 600 screen,"
           " a panel's strip included (got %s)" % (corner,))
-    icon = subprocess.run(["xprop", "-id", program.xid, "_NET_WM_ICON"], capture_output=True,
+    icon = run(["xprop", "-id", program.xid, "_NET_WM_ICON"], capture_output=True,
                           text=True).stdout
     check("Icon (200 x 150)" in icon, "the window carries the 200 x 150 icon")
     check(states(program.toggle).contains(pyatspi.STATE_FOCUSED), "the toggle has the focus")
@@ -371,7 +377,7 @@ def steam_running():
 
 def close_button():
     program = Program()
-    subprocess.run(["wmctrl", "-i", "-c", program.xid], check=True)
+    run(["wmctrl", "-i", "-c", program.xid], check=True)
     program.ended("the close button")
 
 
