@@ -51,11 +51,12 @@ constexpr QLatin1StringView kFolder(":/i18n/");
     QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION"),
 };
 
+constexpr char kMenuContext[] = "MAC_APPLICATION_MENU";
+
 #ifdef Q_OS_MACOS
-// Qt's words for the items of macOS's application menu, as its Cocoa plugin
-// asks for them. Qt's translation, installed last, answers first where it has
-// them; each translation carries them too, for the languages it lacks them in
-// (Qt 6.8's: Greek and Swedish among them). lupdate reads them on any system.
+// The items of macOS's application menu, by the texts Qt's Cocoa plugin asks
+// its translations for; each translation names them in macOS's own words.
+// lupdate reads them on any system.
 [[maybe_unused]] constexpr const char *kMenuWords[] = {
     //: %1 is the program's name
     QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "About %1"),
@@ -69,6 +70,27 @@ constexpr QLatin1StringView kFolder(":/i18n/");
     QT_TRANSLATE_NOOP("MAC_APPLICATION_MENU", "Quit %1"),
 };
 #endif
+
+// The program's own words for the application menu, asked before Qt's
+// translation, whose words for it are not always macOS's ("Alle anzeigen"
+// where macOS says "Alle einblenden"); for anything else it has no answer,
+// so the message's buttons keep Qt's words. The Cocoa plugin asks for an
+// item in the context QMenuBar first, then MAC_APPLICATION_MENU (qtbase,
+// src/plugins/platforms/cocoa/messages.cpp): both get the same answer.
+class MenuWords : public QTranslator {
+    Q_OBJECT
+
+public:
+    explicit MenuWords(QObject *parent) : QTranslator(parent) {}
+
+    QString translate(const char *context, const char *sourceText,
+                      const char *disambiguation = nullptr, int n = -1) const override
+    {
+        if (qstrcmp(context, kMenuContext) != 0 && qstrcmp(context, "QMenuBar") != 0)
+            return {};
+        return QTranslator::translate(kMenuContext, sourceText, disambiguation, n);
+    }
+};
 
 // Where Qt's own translations are: inside the bundle on macOS, whose deploy
 // step leaves them out; the system's Qt's elsewhere.
@@ -237,14 +259,19 @@ void install(QCoreApplication &app, const QString &name)
 {
     if (name.isEmpty())
         return;
+    // The translator installed last answers first.
+    const QString file = QStringLiteral("quillmark_") + name;
     auto *own = new QTranslator(&app);
-    if (own->load(QStringLiteral("quillmark_") + name, kFolder))
+    if (own->load(file, kFolder))
         QCoreApplication::installTranslator(own);
     // Qt's for the same language, or its language alone (es for es_419);
     // where Qt has none, the program's own carries Qt's words it shows.
     auto *qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + name, qtTranslations()))
         QCoreApplication::installTranslator(qt);
+    auto *menu = new MenuWords(&app);
+    if (menu->load(file, kFolder))
+        QCoreApplication::installTranslator(menu);
 }
 
 #ifdef Q_OS_MACOS
@@ -256,3 +283,5 @@ std::unique_ptr<QMenuBar> applicationMenu()
 #endif
 
 } // namespace translations
+
+#include "translations.moc"

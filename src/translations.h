@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 //
 // The program in its user's own language, chosen as the user's own system
-// chooses it: its own texts, and Qt's (the message's buttons, macOS's
-// application menu) for the same language.
+// chooses it: its own texts, macOS's application menu in macOS's words, and
+// Qt's (the message's buttons) for the same language.
 #pragma once
 
 #include <QString>
@@ -31,7 +31,8 @@ QStringList preferred();
 QString chosen(const QStringList &preferred);
 
 // Installs a translation chosen() gave, the program's and Qt's, into the
-// application, which keeps them; nothing for English.
+// application, which keeps them, with the program's words for the
+// application menu answering before Qt's; nothing for English.
 void install(QCoreApplication &app, const QString &name);
 
 // Every translation the program carries ("ar", "de", ..., "zh_TW").

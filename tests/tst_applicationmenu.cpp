@@ -111,12 +111,13 @@ void TestApplicationMenu::titles_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("translated");
+    QTest::addColumn<QString>("showAll"); // as macOS says it
 
-    QTest::newRow("English") << "English" << false;
-    // Qt's own words where its translation has them (German), the program's
-    // where the Qt the release bundles has none (Swedish before Qt 6.9).
-    QTest::newRow("de") << "de" << true;
-    QTest::newRow("sv") << "sv" << true;
+    QTest::newRow("English") << "English" << false << "Show All";
+    // The program's words, macOS's, before Qt's "Alle anzeigen".
+    QTest::newRow("de") << "de" << true << "Alle einblenden";
+    // Where the Qt the release bundles has none (Swedish before Qt 6.9).
+    QTest::newRow("sv") << "sv" << true << "Visa alla";
 }
 
 // Each item named as the installed translations name it, and in a language
@@ -125,6 +126,7 @@ void TestApplicationMenu::titles()
 {
     QFETCH(QString, language);
     QFETCH(bool, translated);
+    QFETCH(QString, showAll);
 #ifndef Q_OS_MACOS
     QSKIP("the application menu is macOS's");
 #endif
@@ -155,6 +157,8 @@ void TestApplicationMenu::titles()
                  qPrintable(QStringLiteral("%1: no item \"%2\" among those shown: %3")
                                 .arg(language, expected, shown.join(QStringLiteral(" | ")))));
     }
+    QVERIFY2(shown.contains(showAll), qPrintable(language + QStringLiteral(": no item \"") +
+                                                 showAll + QStringLiteral("\"")));
 }
 
 int main(int argc, char *argv[])

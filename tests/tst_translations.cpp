@@ -92,6 +92,20 @@ enum Line {
     QtsList
 };
 
+// The application menu's items, by the texts Qt's Cocoa plugin asks for, and
+// what the installed translators answer for each as the plugin asks: in the
+// context QMenuBar first, then MAC_APPLICATION_MENU (qtbase,
+// src/plugins/platforms/cocoa/messages.cpp).
+constexpr const char *kMenuItems[] = {"About %1",    "Preferences...", "Services", "Hide %1",
+                                      "Hide Others", "Show All",       "Quit %1"};
+
+QString menuWord(const char *item)
+{
+    const QString word = QCoreApplication::translate("QMenuBar", item);
+    return word != QLatin1String(item) ? word
+                                       : QCoreApplication::translate("MAC_APPLICATION_MENU", item);
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -104,6 +118,8 @@ private slots:
     void shown();
     void qtWords_data();
     void qtWords();
+    void menuWords_data();
+    void menuWords();
     void captionsFit_data();
     void captionsFit();
     void mirrored();
@@ -293,6 +309,34 @@ void TestTranslations::qtWords()
     QVERIFY(!got.at(Ok).isEmpty());
     QCOMPARE(got.at(Direction),
              language == QLatin1String("ar") ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+}
+
+void TestTranslations::menuWords_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translations::shipped())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The application menu in the program's own words, macOS's, in every
+// language, through the translators the program installs: Qt's own, where
+// it has them, are not always macOS's (German's "Alle anzeigen").
+void TestTranslations::menuWords()
+{
+    QFETCH(QString, language);
+    QTranslator own;
+    QVERIFY(own.load(QStringLiteral("quillmark_") + language, QStringLiteral(":/i18n")));
+    translations::install(*qApp, language);
+    QStringList wrong;
+    for (const char *item : kMenuItems) {
+        const QString mine = own.translate("MAC_APPLICATION_MENU", item);
+        const QString got = menuWord(item);
+        if (mine.isEmpty() || got != mine)
+            wrong << QStringLiteral("\"%1\" reads \"%2\", not \"%3\"")
+                         .arg(QLatin1String(item), got, mine);
+    }
+    qDeleteAll(qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly));
+    QVERIFY2(wrong.isEmpty(), qPrintable(language + QStringLiteral(": ") + wrong.join("; ")));
 }
 
 void TestTranslations::captionsFit_data()

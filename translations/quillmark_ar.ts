@@ -26,33 +26,33 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>عنْ %1</translation>
+        <translation>حول %1</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>تفضيلات...</translation>
+        <translation>تفضيلات…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation>الخدمات</translation>
+        <translation>خدمات</translation>
     </message>
     <message>
         <source>Hide %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>أخفِ %1</translation>
+        <translation>إخفاء %1</translation>
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>أخفِ البقيّة</translation>
+        <translation>إخفاء الأخرى</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>أظهر الكلّ</translation>
+        <translation>إظهار الكل</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>أنهِ %1</translation>
+        <translation>إنهاء %1</translation>
     </message>
 </context>
 <context>

@@ -26,11 +26,11 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>O %1</translation>
+        <translation>O aplikaci %1</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Nastavení...</translation>
+        <translation>Předvolby…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Show All</source>
-        <translation>Ukázat vše</translation>
+        <translation>Zobrazit vše</translation>
     </message>
     <message>
         <source>Quit %1</source>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Præferencer...</translation>
+        <translation>Indstillinger…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -52,7 +52,7 @@
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Afslut %1</translation>
+        <translation>Slut %1</translation>
     </message>
 </context>
 <context>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> blev ikke fjernet: Steam kører. Slut Steam, eller tving det til at slutte, hvis det ikke svarer, og prøv så igen.</translation>
+        <translation> blev ikke fjernet: Steam kører. Slut Steam, eller tvangsafslut det, hvis det ikke svarer, og prøv så igen.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Einstellungen...</translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Show All</source>
-        <translation>Alle anzeigen</translation>
+        <translation>Alle einblenden</translation>
     </message>
     <message>
         <source>Quit %1</source>

@@ -26,11 +26,11 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Σχετικά με %1</translation>
+        <translation>Πληροφορίες για το %1</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Ρυθμίσεις…</translation>
+        <translation>Προτιμήσεις…</translation>
     </message>
     <message>
         <source>Services</source>

@@ -39,11 +39,11 @@
     <message>
         <source>Hide %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Piilota %1</translation>
+        <translation>Kätke %1</translation>
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Piilota muut</translation>
+        <translation>Kätke muut</translation>
     </message>
     <message>
         <source>Show All</source>
@@ -119,7 +119,7 @@
     <message>
         <source> could not be removed: %1.</source>
         <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> ei poistunut: %1.</translation>
+        <translation> ei voitu poistaa: %1.</translation>
     </message>
     <message>
         <source>Permission denied</source>

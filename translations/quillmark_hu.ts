@@ -26,7 +26,7 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 névjegye</translation>
+        <translation>A %1 névjegye</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Egyebek elrejtése</translation>
+        <translation>A többi elrejtése</translation>
     </message>
     <message>
         <source>Show All</source>
@@ -52,7 +52,7 @@
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Kilépés: %1</translation>
+        <translation>Kilépés a %1ból</translation>
     </message>
 </context>
 <context>

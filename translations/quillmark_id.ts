@@ -26,11 +26,11 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Tentang %1</translation>
+        <translation>Mengenai %1</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Pengaturan…</translation>
+        <translation>Preferensi…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -52,7 +52,7 @@
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Keluar dari %1</translation>
+        <translation>Tutup %1</translation>
     </message>
 </context>
 <context>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Quits Quillmark.</source>
-        <translation>Keluar dari Quillmark.</translation>
+        <translation>Menutup Quillmark.</translation>
     </message>
     <message>
         <source>Exit</source>

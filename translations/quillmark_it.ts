@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Preferenze...</translation>
+        <translation>Preferenze…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -43,11 +43,11 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Nascondi gli altri</translation>
+        <translation>Nascondi altri</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Mostra tutto</translation>
+        <translation>Mostra tutti</translation>
     </message>
     <message>
         <source>Quit %1</source>

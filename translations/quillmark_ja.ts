@@ -26,11 +26,11 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 について</translation>
+        <translation>%1について</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>設定...</translation>
+        <translation>環境設定…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -39,7 +39,7 @@
     <message>
         <source>Hide %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 を隠す</translation>
+        <translation>%1を隠す</translation>
     </message>
     <message>
         <source>Hide Others</source>
@@ -47,12 +47,12 @@
     </message>
     <message>
         <source>Show All</source>
-        <translation>すべて表示</translation>
+        <translation>すべてを表示</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 を終了</translation>
+        <translation>%1を終了</translation>
     </message>
 </context>
 <context>

@@ -26,11 +26,11 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 정보</translation>
+        <translation>%1에 관하여</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>설정...</translation>
+        <translation>환경설정…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -39,20 +39,20 @@
     <message>
         <source>Hide %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 숨기기</translation>
+        <translation>%1 가리기</translation>
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>다른 항목 숨기기</translation>
+        <translation>기타 가리기</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>모두 표시</translation>
+        <translation>모두 보기</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 끝내기</translation>
+        <translation>%1 종료</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Innstillinger …</translation>
+        <translation>Valg…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> ble ikke fjernet: Steam kjører. Avslutt Steam, eller tving det til å avslutte hvis det ikke svarer, og prøv igjen.</translation>
+        <translation> ble ikke fjernet: Steam kjører. Avslutt Steam, eller tvangsavslutt det hvis det ikke svarer, og prøv igjen.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>

@@ -26,20 +26,20 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Info over %1</translation>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Voorkeuren...</translation>
+        <translation>Voorkeuren…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation>Services</translation>
+        <translation>Diensten</translation>
     </message>
     <message>
         <source>Hide %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 verbergen</translation>
+        <translation>Verberg %1</translation>
     </message>
     <message>
         <source>Hide Others</source>
@@ -47,12 +47,12 @@
     </message>
     <message>
         <source>Show All</source>
-        <translation>Alles tonen</translation>
+        <translation>Toon alle</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>%1 afsluiten</translation>
+        <translation>Stop %1</translation>
     </message>
 </context>
 <context>

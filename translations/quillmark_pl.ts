@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>Show All</source>
-        <translation>Pokaż wszystko</translation>
+        <translation>Pokaż wszystkie</translation>
     </message>
     <message>
         <source>Quit %1</source>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Preferências...</translation>
+        <translation>Preferências…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -43,16 +43,16 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Ocultar outros</translation>
+        <translation>Ocultar Outros</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Mostrar tudo</translation>
+        <translation>Mostrar Tudo</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Sair do %1</translation>
+        <translation>Encerrar %1</translation>
     </message>
 </context>
 <context>

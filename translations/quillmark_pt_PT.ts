@@ -26,11 +26,11 @@
     <message>
         <source>About %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Acerca de %1</translation>
+        <translation>Acerca do %1</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Definições…</translation>
+        <translation>Preferências…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -43,16 +43,16 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Ocultar outras</translation>
+        <translation>Ocultar outras aplicações</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Mostrar todas</translation>
+        <translation>Mostrar tudo</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Sair de %1</translation>
+        <translation>Sair do %1</translation>
     </message>
 </context>
 <context>

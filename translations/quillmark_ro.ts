@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Configurări…</translation>
+        <translation>Preferințe…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -43,16 +43,16 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Ascunde-le pe celelalte</translation>
+        <translation>Ascunde restul</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Afișează-le pe toate</translation>
+        <translation>Afișează tot</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Ieși din %1</translation>
+        <translation>Termină %1</translation>
     </message>
 </context>
 <context>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Read-only file system</source>
-        <translation>Sistem de fișiere doar-citire</translation>
+        <translation>Sistem de fișiere numai pentru citire</translation>
     </message>
     <message>
         <source>Resource busy</source>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Настройки...</translation>
+        <translation>Настройки…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -43,16 +43,16 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Скрыть другое</translation>
+        <translation>Скрыть остальные</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Показать всё</translation>
+        <translation>Показать все</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Выйти из %1</translation>
+        <translation>Завершить %1</translation>
     </message>
 </context>
 <context>

@@ -30,16 +30,16 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Tercihler...</translation>
+        <translation>Tercihler…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation>Hizmetler</translation>
+        <translation>Servisler</translation>
     </message>
     <message>
         <source>Hide %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Gizle: %1</translation>
+        <translation>%1’ı Gizle</translation>
     </message>
     <message>
         <source>Hide Others</source>
@@ -52,7 +52,7 @@
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Çık: %1</translation>
+        <translation>%1’tan Çık</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,11 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Налаштування...</translation>
+        <translation>Параметри…</translation>
     </message>
     <message>
         <source>Services</source>
-        <translation>Служби</translation>
+        <translation>Сервіси</translation>
     </message>
     <message>
         <source>Hide %1</source>
@@ -43,16 +43,16 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Сховати інші</translation>
+        <translation>Сховати решту</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Показати все</translation>
+        <translation>Показати всі</translation>
     </message>
     <message>
         <source>Quit %1</source>
         <extracomment>%1 is the program&apos;s name</extracomment>
-        <translation>Вихід з %1</translation>
+        <translation>Завершити %1</translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>Cài đặt…</translation>
+        <translation>Tùy chọn…</translation>
     </message>
     <message>
         <source>Services</source>
@@ -43,11 +43,11 @@
     </message>
     <message>
         <source>Hide Others</source>
-        <translation>Ẩn các ứng dụng khác</translation>
+        <translation>Ẩn Ứng dụng khác</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Hiển thị tất cả</translation>
+        <translation>Hiển thị Tất cả</translation>
     </message>
     <message>
         <source>Quit %1</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Fix Steam</source>
-        <translation>Sửa</translation>
+        <translation>Sửa lỗi</translation>
     </message>
     <message>
         <source>Quits Quillmark.</source>
@@ -106,15 +106,15 @@
     </message>
     <message>
         <source> was not removed: USER does not name a user folder.</source>
-        <translation> không được xóa: USER không chỉ đến thư mục người dùng nào.</translation>
+        <translation> chưa được xóa: USER không chỉ đến thư mục người dùng nào.</translation>
     </message>
     <message>
         <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> không được xóa: Steam đang chạy. Hãy thoát Steam, hoặc buộc thoát nếu Steam không phản hồi, rồi thử lại.</translation>
+        <translation> chưa được xóa: Steam đang chạy. Hãy thoát Steam, hoặc buộc thoát nếu Steam không phản hồi, rồi thử lại.</translation>
     </message>
     <message>
         <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> không được xóa: thư mục chứa tệp này thuộc về người dùng khác.</translation>
+        <translation> chưa được xóa: thư mục chứa tệp này thuộc về người dùng khác.</translation>
     </message>
     <message>
         <source> could not be removed: %1.</source>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>首选项...</translation>
+        <translation>偏好设置…</translation>
     </message>
     <message>
         <source>Services</source>

@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>Preferences...</source>
-        <translation>偏好設定…</translation>
+        <translation>偏好設定⋯</translation>
     </message>
     <message>
         <source>Services</source>
