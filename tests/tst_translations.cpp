@@ -5,16 +5,19 @@
 // get, Qt's own words with it in every language, every caption within its
 // control, and a right-to-left window mirrored.
 #include "application.h"
+#include "modalanswerer.h"
 #include "picture.h"
 #include "translations.h"
 #include "unit1.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <cerrno>
@@ -354,12 +357,15 @@ void TestTranslations::captionsFit()
 }
 
 // From right to left, the picture stands in the right corner, and the
-// message is mirrored, its text against the right edge.
+// message is mirrored, its text against the right edge: a box made here, and
+// the one a repair shows (in a users folder of its own, with no client).
 void TestTranslations::mirrored()
 {
     const auto pictureAt = [](Qt::LayoutDirection direction) {
         QGuiApplication::setLayoutDirection(direction);
-        TForm1 window;
+        QTemporaryDir users;
+        TForm1 window(nullptr, QFile::encodeName(users.path() + '/').toStdString(),
+                      [](uid_t) { return false; });
         window.show();
         const bool exposed = QTest::qWaitForWindowExposed(&window);
         const QImage image = window.Image1->grab().toImage();
@@ -368,17 +374,25 @@ void TestTranslations::mirrored()
         useQtMessageBox(box);
         const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         // The box's direction, and which edge its text stands against.
-        const QString boxReads =
+        QString boxReads =
             QString::fromLatin1(box.layoutDirection() == Qt::RightToLeft ? "RTL " : "LTR ") +
             QString::fromLatin1(label && (label->alignment() & Qt::AlignRight) ? "right" : "left");
+        ModalAnswerer answerer;
+        answerer.onMessage = [&boxReads](const ModalAnswerer::Seen &) {
+            const auto *shown = QApplication::activeModalWidget()->findChild<QLabel *>(
+                QStringLiteral("qt_msgbox_label"));
+            boxReads +=
+                QLatin1String(shown && (shown->alignment() & Qt::AlignRight) ? " right" : " left");
+        };
+        window.ToggleBox1Change();
         QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
         return std::tuple{exposed, image, boxReads};
     };
     const auto [leftShown, left, leftBox] = pictureAt(Qt::LeftToRight);
     const auto [rightShown, right, rightBox] = pictureAt(Qt::RightToLeft);
     QVERIFY(leftShown && rightShown);
-    QCOMPARE(leftBox, QStringLiteral("LTR left"));
-    QCOMPARE(rightBox, QStringLiteral("RTL right"));
+    QCOMPARE(leftBox, QStringLiteral("LTR left left"));
+    QCOMPARE(rightBox, QStringLiteral("RTL right right"));
     const QSize size = TImage::kSize * left.devicePixelRatio();
     QCOMPARE(right.copy(QRect(QPoint(right.width() - size.width(), 0), size)),
              left.copy(QRect(QPoint(), size)));
