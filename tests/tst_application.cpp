@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -102,6 +103,9 @@ int runChild(const QByteArray &answer)
     QTimer::singleShot(0, [] { throw std::runtime_error("handler failed"); });
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     const int status = QApplication::exec();
+    // Only a loop that ended comes back here: a killed program never does,
+    // so no handler still queued, and no quit request, can run after Cancel.
+    std::fputs("loop left\n", stdout);
     return answerer.seen.size() == 1 ? status : 99;
 }
 
@@ -119,6 +123,7 @@ private slots:
     void cancelKillsWithFailure();
     void quitSignals_data();
     void quitSignals();
+    void quitSignalKeepsErrno();
     void quitSignalsFailedAloud_data();
     void quitSignalsFailedAloud();
     void ignoredSignalsStayIgnored_data();
@@ -203,6 +208,7 @@ void TestApplication::cancelKillsWithFailure()
             QCOMPARE(child.exitCode(), 0);
         else
             QCOMPARE(child.exitCode(), EXIT_FAILURE);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray(answer == "ok" ? "loop left\n" : ""));
     }
 }
 
@@ -223,6 +229,22 @@ void TestApplication::quitSignals()
         QTimer::singleShot(0, [signal] { ::raise(signal); });
         QMessageBox::information(nullptr, QString(), QStringLiteral("open"));
     });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+// A signal may come between a failed call and the look at its errno: the
+// handler leaves errno as it was, its own write failing too, once the socket
+// is full (here after a few hundred, nothing reading it meanwhile).
+void TestApplication::quitSignalKeepsErrno()
+{
+    int seen = EDOM;
+    for (int i = 0; i < 50000 && seen == EDOM; ++i) {
+        errno = EDOM;
+        ::raise(SIGTERM);
+        seen = errno;
+    }
+    QCOMPARE(std::strerror(seen), std::strerror(EDOM));
+    // The requests are all read, and end the loop with 0, as one does.
     QCOMPARE(QApplication::exec(), 0);
 }
 

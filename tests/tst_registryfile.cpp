@@ -507,33 +507,42 @@ void TestRegistryFile::clientOfFolderOwner()
 void TestRegistryFile::othersFolder_data()
 {
     QTest::addColumn<bool>("link");
-    QTest::newRow("Steam a link to another user's folder") << true;
-    QTest::newRow("Steam folder another user's") << false;
+    QTest::addColumn<bool>("rootsFolder");
+    QTest::newRow("Steam a link to another user's folder") << true << false;
+    QTest::newRow("Steam folder another user's") << false << false;
+    // Root's folder is another user's to alice too, root repairing or not.
+    QTest::newRow("Steam a link to a folder of root's") << true << true;
 }
 
 // Root repairing for alice (su without -) must not reach another user's file
 // through her folder: her Steam folder a link to bob's, or bob's own folder
 // in her Library. Only root can give a folder away; anyone else links to one
-// of root's.
+// of root's. Root's own folder is reached from hers, given to nobody.
 void TestRegistryFile::othersFolder()
 {
     QFETCH(bool, link);
+    QFETCH(bool, rootsFolder);
     const bool root = ::geteuid() == 0;
     if (!link && !root)
         QSKIP("only root can give a folder to another user");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString steam = dir.path() + "/Users/alice/Library/Application Support/Steam";
-    const QString bobs =
+    QString bobs =
         dir.path() + (link ? "/Users/bob/Steam" : "/Users/alice/Library/Application Support/Steam");
+    if (rootsFolder)
+        bobs = dir.path() + "/roots/Steam";
     if (root) {
         build(dir.path(), {"f:" + bobs.mid(dir.path().size() + 1) + "/registry.vdf"});
-        QCOMPARE(::chown(QFile::encodeName(bobs).constData(), 65534, 65534), 0);
+        if (!rootsFolder)
+            QCOMPARE(::chown(QFile::encodeName(bobs).constData(), 65534, 65534), 0);
     }
     if (link) {
         QVERIFY(QDir().mkpath(QFileInfo(steam).path()));
         QVERIFY(QFile::link(root ? bobs : QStringLiteral("/"), steam));
     }
+    if (root && rootsFolder)
+        QVERIFY(giveToNobody(dir.path() + "/Users/alice"));
     const std::string usersDir = QFile::encodeName(dir.path() + "/Users/").toStdString();
 
     const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);

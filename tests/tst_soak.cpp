@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <sys/resource.h>
 
 namespace {
 
@@ -89,6 +92,15 @@ void TestSoak::init()
 
 void TestSoak::repairUnit()
 {
+    // No more descriptors than a Mac gives a program (a soft limit of 256:
+    // `ulimit -aS` on macOS 10.14, https://apple.stackexchange.com/q/366187),
+    // so that one lost per repair runs out well within the thousand.
+    rlimit limit = {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit saved = limit;
+    limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const auto restore = qScopeGuard([&saved] { ::setrlimit(RLIMIT_NOFILE, &saved); });
     const QStringList before = snapshot(root->path(), target);
     for (int i = 0; i < kRepairs; ++i) {
         const bool present = i % 2 == 0;

@@ -5,16 +5,19 @@
 // get, Qt's own words with it in every language, every caption within its
 // control, and a right-to-left window mirrored.
 #include "application.h"
+#include "modalanswerer.h"
 #include "picture.h"
 #include "translations.h"
 #include "unit1.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <cerrno>
@@ -26,8 +29,8 @@ namespace {
 // each: the translation (the system's choice for "system", else the one
 // named), both captions, a repair's outcome and a refusal, the message's
 // buttons, the window's direction, the error alert's first sentence, the
-// reasons for a read-only disk and for a full one (the system's own words),
-// and Qt's own list of the languages.
+// reasons for a read-only disk, for a full one (the system's own words) and
+// for a folder in the file's place, and Qt's own list of the languages.
 const char kChildEnv[] = "QUILLMARK_LANGUAGE_CHILD";
 
 int runChild()
@@ -55,6 +58,7 @@ int runChild()
         << Application::errorText(QStringLiteral("x")).section(QLatin1Char('\n'), 0, 0) << '\n'
         << TForm1::reasonFor(EROFS) << '\n'
         << TForm1::reasonFor(ENOSPC) << '\n'
+        << TForm1::reasonFor(EISDIR) << '\n'
         << QLocale::system().uiLanguages().join(QLatin1Char(' ')) << '\n';
     return 0;
 }
@@ -89,6 +93,7 @@ enum Line {
     Alert,
     ReadOnly,
     DiskFull,
+    Folder,
     QtsList
 };
 
@@ -188,6 +193,9 @@ void TestTranslations::choice_data()
         << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=it_IT.UTF-8"}
         << QStringList{} << "it";
     QTest::newRow("nothing set") << QStringList{} << QStringList{} << english;
+    // No locale at all is C's, LANGUAGE or not.
+    QTest::newRow("LANGUAGE=de, no locale")
+        << QStringList{"LANGUAGE=de"} << QStringList{} << english;
     // C.UTF-8 is a locale of its own: LANGUAGE holds beside it.
     QTest::newRow("LANG=C.UTF-8, LANGUAGE=de")
         << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << QStringList{} << "de";
@@ -200,6 +208,8 @@ void TestTranslations::choice_data()
     QTest::newRow("es alone") << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es"} << QStringList{}
                               << "es";
     QTest::newRow("nn_NO") << QStringList{"LANG=nn_NO.UTF-8"} << QStringList{} << "nb";
+    QTest::newRow("no_NO, the macrolanguage")
+        << QStringList{"LANG=no_NO.UTF-8"} << QStringList{} << "nb";
     QTest::newRow("zh_MO") << QStringList{"LANG=zh_MO.UTF-8"} << QStringList{} << "zh_TW";
 }
 
@@ -229,7 +239,7 @@ void TestTranslations::choice()
 void TestTranslations::shown_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("shown"); // the lines from Language to DiskFull
+    QTest::addColumn<QStringList>("shown"); // the lines from Language to Folder
 
     const QString path = QStringLiteral("/Users/x/registry.vdf");
     // A reason the program has no words of its own for is the system's.
@@ -245,7 +255,8 @@ void TestTranslations::shown_data()
                                             "LTR",
                                             "x.",
                                             "Read-only file system",
-                                            full};
+                                            full,
+                                            "Is a directory"};
     // No English word in a German refusal.
     QTest::newRow("de") << "de"
                         << QStringList{"de",
@@ -258,7 +269,8 @@ void TestTranslations::shown_data()
                                        "LTR",
                                        "x.",
                                        "Schreibgeschütztes Dateisystem",
-                                       full};
+                                       full,
+                                       "Ist ein Verzeichnis"};
     // The path a left-to-right island in a message that reads from the right.
     QTest::newRow("ar, right to left")
         << "ar" << QStringList{"ar", {}, {},  QChar(0x2066) + path + QChar(0x2069) + " تم الإصلاح!",
@@ -272,16 +284,16 @@ void TestTranslations::shown_data()
                        full};
 }
 
-// What a user of the language sees, in a copy of the program; an empty
-// entry is not compared.
+// What a user of the language sees, in a copy of the program; an entry
+// empty or left out is not compared.
 void TestTranslations::shown()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, shown);
     const QStringList got = childShows({}, language);
-    QVERIFY2(got.size() > DiskFull, qPrintable(got.join('\n')));
-    for (int line = Language; line <= DiskFull; ++line)
-        if (!shown.at(line).isEmpty())
+    QVERIFY2(got.size() > Folder, qPrintable(got.join('\n')));
+    for (int line = Language; line <= Folder; ++line)
+        if (line < shown.size() && !shown.at(line).isEmpty())
             QCOMPARE(got.at(line), shown.at(line));
     if (language == QLatin1String("ja"))
         QVERIFY2(got.at(Refusal).endsWith(QStringLiteral("。")), qPrintable(got.at(Refusal)));
@@ -389,12 +401,15 @@ void TestTranslations::captionsFit()
 }
 
 // From right to left, the picture stands in the right corner, and the
-// message is mirrored, its text against the right edge.
+// message is mirrored, its text against the right edge: a box made here, and
+// the one a repair shows (in a users folder of its own, with no client).
 void TestTranslations::mirrored()
 {
     const auto pictureAt = [](Qt::LayoutDirection direction) {
         QGuiApplication::setLayoutDirection(direction);
-        TForm1 window;
+        QTemporaryDir users;
+        TForm1 window(nullptr, QFile::encodeName(users.path() + '/').toStdString(),
+                      [](uid_t) { return false; });
         window.show();
         const bool exposed = QTest::qWaitForWindowExposed(&window);
         const QImage image = window.Image1->grab().toImage();
@@ -403,17 +418,25 @@ void TestTranslations::mirrored()
         useQtMessageBox(box);
         const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         // The box's direction, and which edge its text stands against.
-        const QString boxReads =
+        QString boxReads =
             QString::fromLatin1(box.layoutDirection() == Qt::RightToLeft ? "RTL " : "LTR ") +
             QString::fromLatin1(label && (label->alignment() & Qt::AlignRight) ? "right" : "left");
+        ModalAnswerer answerer;
+        answerer.onMessage = [&boxReads](const ModalAnswerer::Seen &) {
+            const auto *shown = QApplication::activeModalWidget()->findChild<QLabel *>(
+                QStringLiteral("qt_msgbox_label"));
+            boxReads +=
+                QLatin1String(shown && (shown->alignment() & Qt::AlignRight) ? " right" : " left");
+        };
+        window.ToggleBox1Change();
         QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
         return std::tuple{exposed, image, boxReads};
     };
     const auto [leftShown, left, leftBox] = pictureAt(Qt::LeftToRight);
     const auto [rightShown, right, rightBox] = pictureAt(Qt::RightToLeft);
     QVERIFY(leftShown && rightShown);
-    QCOMPARE(leftBox, QStringLiteral("LTR left"));
-    QCOMPARE(rightBox, QStringLiteral("RTL right"));
+    QCOMPARE(leftBox, QStringLiteral("LTR left left"));
+    QCOMPARE(rightBox, QStringLiteral("RTL right right"));
     const QSize size = TImage::kSize * left.devicePixelRatio();
     QCOMPARE(right.copy(QRect(QPoint(right.width() - size.width(), 0), size)),
              left.copy(QRect(QPoint(), size)));

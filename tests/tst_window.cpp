@@ -720,8 +720,15 @@ void TestWindow::messages()
 
     TForm1 window(nullptr, usersDir(), standInLook);
     ModalAnswerer answerer;
+    // The window's own message, placed over it rather than where the system
+    // puts a window of its own.
+    const QWidget *parent = nullptr;
+    answerer.onMessage = [&parent](const ModalAnswerer::Seen &) {
+        parent = QApplication::activeModalWidget()->parentWidget();
+    };
     window.ToggleBox1Change();
     QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(parent, static_cast<const QWidget *>(&window));
     // And it keeps running: the next change repairs and reports again.
     window.ToggleBox1Change();
     QCOMPARE(answerer.seen.size(), 2);
