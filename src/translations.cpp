@@ -10,30 +10,85 @@
 #include <vector>
 
 #ifdef Q_OS_MACOS
-// CoreFoundation's calls, declared here rather than taken from its headers,
-// which only Apple's SDK has, so that this path compiles wherever the code is
-// checked; CFString and QString's conversions come with Qt.
+// CoreFoundation's calls, from Apple's header where Apple's SDK is there.
+// The lint's macOS compile on Linux has no SDK, so the calls are declared by
+// hand too: declared for that compile, and checked against Apple's in every
+// build that has the header, so that a Mac build fails on any difference.
+// CFString and QString's conversions come with Qt.
+#include <cstddef>
+#include <type_traits>
+#if __has_include(<CoreFoundation/CoreFoundation.h>)
+#include <CoreFoundation/CoreFoundation.h>
+#define QUILLMARK_APPLE_CF 1
+#else
+#define QUILLMARK_APPLE_CF 0
 Q_FORWARD_DECLARE_CF_TYPE(CFArray);
 Q_FORWARD_DECLARE_CF_TYPE(CFAllocator);
-extern "C" {
+#endif
+
+namespace handmade {
 using CFIndex = long;
 struct CFArrayCallBacks {
     CFIndex version;
     const void *(*retain)(CFAllocatorRef, const void *);
     void (*release)(CFAllocatorRef, const void *);
     CFStringRef (*copyDescription)(const void *);
-    unsigned char (*equal)(const void *, const void *);
+    unsigned char (*equal)(const void *, const void *); // Apple's Boolean
 };
+} // namespace handmade
+
+#if !QUILLMARK_APPLE_CF
+using handmade::CFArrayCallBacks;
+using handmade::CFIndex;
+#endif
+
+// The calls' types, in the types above: Apple's where its header is there.
+namespace handmade {
+using ArrayCreate = CFArrayRef(CFAllocatorRef, const void **, ::CFIndex,
+                               const ::CFArrayCallBacks *);
+using ArrayGetCount = ::CFIndex(CFArrayRef);
+using ArrayGetValueAtIndex = const void *(CFArrayRef, ::CFIndex);
+using Release = void(const void *);
+using LocaleCopyPreferredLanguages = CFArrayRef();
+using BundleCopyLocalizationsForPreferences = CFArrayRef(CFArrayRef, CFArrayRef);
+} // namespace handmade
+
+#if QUILLMARK_APPLE_CF
+static_assert(std::is_same_v<CFIndex, handmade::CFIndex>);
+// Each field of the same type at the same place.
+#define QUILLMARK_SAME_FIELD(field)                                                                \
+    static_assert(std::is_same_v<decltype(CFArrayCallBacks::field),                                \
+                                 decltype(handmade::CFArrayCallBacks::field)> &&                   \
+                  offsetof(CFArrayCallBacks, field) ==                                             \
+                      offsetof(handmade::CFArrayCallBacks, field))
+QUILLMARK_SAME_FIELD(version);
+QUILLMARK_SAME_FIELD(retain);
+QUILLMARK_SAME_FIELD(release);
+QUILLMARK_SAME_FIELD(copyDescription);
+QUILLMARK_SAME_FIELD(equal);
+#undef QUILLMARK_SAME_FIELD
+static_assert(sizeof(CFArrayCallBacks) == sizeof(handmade::CFArrayCallBacks));
+static_assert(std::is_same_v<decltype(kCFTypeArrayCallBacks), const CFArrayCallBacks>);
+static_assert(std::is_same_v<decltype(CFArrayCreate), handmade::ArrayCreate>);
+static_assert(std::is_same_v<decltype(CFArrayGetCount), handmade::ArrayGetCount>);
+static_assert(std::is_same_v<decltype(CFArrayGetValueAtIndex), handmade::ArrayGetValueAtIndex>);
+static_assert(std::is_same_v<decltype(CFRelease), handmade::Release>);
+static_assert(std::is_same_v<decltype(CFLocaleCopyPreferredLanguages),
+                             handmade::LocaleCopyPreferredLanguages>);
+static_assert(std::is_same_v<decltype(CFBundleCopyLocalizationsForPreferences),
+                             handmade::BundleCopyLocalizationsForPreferences>);
+#else
+// Declared by the types above, so that what is checked is what is declared.
+extern "C" {
 extern const CFArrayCallBacks kCFTypeArrayCallBacks;
-CFArrayRef CFArrayCreate(CFAllocatorRef allocator, const void **values, CFIndex count,
-                         const CFArrayCallBacks *callBacks);
-CFIndex CFArrayGetCount(CFArrayRef array);
-const void *CFArrayGetValueAtIndex(CFArrayRef array, CFIndex index);
-void CFRelease(const void *object);
-CFArrayRef CFLocaleCopyPreferredLanguages();
-CFArrayRef CFBundleCopyLocalizationsForPreferences(CFArrayRef localizations,
-                                                   CFArrayRef preferences);
+handmade::ArrayCreate CFArrayCreate;
+handmade::ArrayGetCount CFArrayGetCount;
+handmade::ArrayGetValueAtIndex CFArrayGetValueAtIndex;
+handmade::Release CFRelease;
+handmade::LocaleCopyPreferredLanguages CFLocaleCopyPreferredLanguages;
+handmade::BundleCopyLocalizationsForPreferences CFBundleCopyLocalizationsForPreferences;
 }
+#endif
 #endif
 
 namespace translations {

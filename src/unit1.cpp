@@ -108,29 +108,38 @@ QMessageBox::Icon TForm1::iconFor(registryfile::Outcome outcome)
 QString TForm1::messageFor(const registryfile::Result &result)
 {
     using registryfile::Outcome;
-    QString text = QString::fromUtf8(result.path);
+    QString path = QString::fromUtf8(result.path);
     // From right to left the path stays a left-to-right island, and the
-    // sentence after it, not the path, sets the direction the message reads.
+    // sentence around it, not the path, sets the direction the message reads.
     if (QGuiApplication::layoutDirection() == Qt::RightToLeft)
-        text = QChar(0x2066) + text + QChar(0x2069);
+        path = QChar(0x2066) + path + QChar(0x2069);
+    // Whole sentences, so that each language puts the path where it reads
+    // best; the arguments go in at once, so that a % in the user's name is
+    // never taken for a place of the sentence.
     switch (result.outcome) {
     case Outcome::Removed:
-        return text + tr(" FIXED !");
+        //: %1 is the file's path
+        return tr("%1 FIXED !").arg(path);
     case Outcome::NothingToFix:
-        return text + tr(" Nothing to fix or allready fixed !");
+        //: %1 is the file's path
+        return tr("%1 Nothing to fix or allready fixed !").arg(path);
     case Outcome::UnusableUser:
-        return text + tr(" was not removed: USER does not name a user folder.");
+        //: %1 is the file's path
+        return tr("%1 was not removed: USER does not name a user folder.").arg(path);
     case Outcome::ClientRunning:
-        return text +
-               tr(" was not removed: Steam is running. Quit Steam, or force it to quit if it "
-                  "does not respond, then try again.");
+        //: %1 is the file's path
+        return tr("%1 was not removed: Steam is running. Quit Steam, or force it to quit if it "
+                  "does not respond, then try again.")
+            .arg(path);
     case Outcome::OtherUsers:
-        return text + tr(" was not removed: the folder that holds it belongs to another user.");
+        //: %1 is the file's path
+        return tr("%1 was not removed: the folder that holds it belongs to another user.")
+            .arg(path);
     case Outcome::NotRemoved:
-        //: %1 is the system's reason, such as "Permission denied"
-        return text + tr(" could not be removed: %1.").arg(reasonFor(result.error));
+        //: %1 is the file's path, %2 the system's reason, such as "Permission denied"
+        return tr("%1 could not be removed: %2.").arg(path, reasonFor(result.error));
     }
-    return text;
+    return path;
 }
 
 QString TForm1::reasonFor(int error)

@@ -39,8 +39,9 @@ public:
                     registryfile::ClientCheck clientRunning = steamclient::running);
     ~TForm1() override;
 
-    // The text shown after a repair: the path, then what became of it; and
-    // the message's icon, a warning where the file may still be there.
+    // The text shown after a repair: one sentence of what became of the
+    // path, wherever the language puts it; and the message's icon, a warning
+    // where the file may still be there.
     static QString messageFor(const registryfile::Result &result);
     static QMessageBox::Icon iconFor(registryfile::Outcome outcome);
     // Why the system refused, for an errno value, in the user's language.

@@ -650,6 +650,10 @@ void TestWindow::messages_data()
     QTest::newRow("dot dot") << QByteArray("..") << QString() << false << unusable << warning;
     QTest::newRow("longer than the system takes")
         << QByteArray(5000, 'a') << QString() << false << refused(ENAMETOOLONG) << warning;
+    // A name's own %1 and %2 are text, not places for the reason to go.
+    QTest::newRow("a name holding %2 and %1")
+        << QByteArray("%2%1") + QByteArray(5000, 'a') << QString() << false << refused(ENAMETOOLONG)
+        << warning;
     // unlink() of a folder: Linux says EISDIR where POSIX, and macOS, say EPERM.
 #ifdef __linux__
     QTest::newRow("refused") << QByteArray("alice") << "folder" << false << refused(EISDIR)

@@ -97,29 +97,34 @@
         <translation>إنهاء</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> تم الإصلاح!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 تم الإصلاح!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> لا شيء يحتاج إلى إصلاح، أو تم إصلاحه من قبل!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 لا شيء يحتاج إلى إصلاح، أو تم إصلاحه من قبل!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> لم يُحذف: لا يشير USER إلى مجلد مستخدم.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 لم يُحذف: لا يشير USER إلى مجلد مستخدم.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> لم يُحذف: Steam قيد التشغيل. قم بإنهاء Steam، أو استخدم «فرض الإنهاء» إذا لم يستجب، ثم حاول مرة أخرى.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 لم يُحذف: Steam قيد التشغيل. قم بإنهاء Steam، أو استخدم «فرض الإنهاء» إذا لم يستجب، ثم حاول مرة أخرى.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> لم يُحذف: المجلد الذي يحتويه يخص مستخدمًا آخر.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 لم يُحذف: المجلد الذي يحتويه يخص مستخدمًا آخر.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> تعذّر حذفه: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 تعذّر حذفه: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

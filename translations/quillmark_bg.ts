@@ -97,29 +97,34 @@
         <translation>Изход</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> ПОПРАВЕНО!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ПОПРАВЕНО!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Няма нищо за поправяне или вече е поправено!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Няма нищо за поправяне или вече е поправено!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> не е премахнат: USER не посочва потребителска папка.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не е премахнат: USER не посочва потребителска папка.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> не е премахнат: Steam работи. Излезте от Steam или, ако не отговаря, го затворете принудително, след което опитайте отново.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не е премахнат: Steam работи. Излезте от Steam или, ако не отговаря, го затворете принудително, след което опитайте отново.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> не е премахнат: папката, която го съдържа, принадлежи на друг потребител.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не е премахнат: папката, която го съдържа, принадлежи на друг потребител.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> не може да бъде премахнат: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 не може да бъде премахнат: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

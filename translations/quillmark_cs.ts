@@ -97,29 +97,34 @@
         <translation>Ukončit</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> OPRAVENO!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 OPRAVENO!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Není co opravovat, nebo už je opraveno!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Není co opravovat, nebo už je opraveno!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> nebyl odstraněn: USER neoznačuje žádnou uživatelskou složku.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nebyl odstraněn: USER neoznačuje žádnou uživatelskou složku.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> nebyl odstraněn: Steam běží. Ukončete Steam, a pokud nereaguje, vynuťte jeho ukončení. Pak to zkuste znovu.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nebyl odstraněn: Steam běží. Ukončete Steam, a pokud nereaguje, vynuťte jeho ukončení. Pak to zkuste znovu.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> nebyl odstraněn: složka, ve které je, patří jinému uživateli.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nebyl odstraněn: složka, ve které je, patří jinému uživateli.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> nelze odstranit: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 nelze odstranit: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

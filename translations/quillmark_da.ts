@@ -97,29 +97,34 @@
         <translation>Afslut</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> REPARERET!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 REPARERET!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Intet at reparere, eller allerede repareret!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Intet at reparere, eller allerede repareret!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> blev ikke fjernet: USER angiver ingen brugermappe.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 blev ikke fjernet: USER angiver ingen brugermappe.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> blev ikke fjernet: Steam kører. Slut Steam, eller tvangsafslut det, hvis det ikke svarer, og prøv så igen.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 blev ikke fjernet: Steam kører. Slut Steam, eller tvangsafslut det, hvis det ikke svarer, og prøv så igen.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> blev ikke fjernet: mappen, der indeholder den, tilhører en anden bruger.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 blev ikke fjernet: mappen, der indeholder den, tilhører en anden bruger.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> kunne ikke fjernes: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 kunne ikke fjernes: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

@@ -97,29 +97,34 @@
         <translation>Beenden</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> REPARIERT!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 REPARIERT!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Nichts zu reparieren oder bereits repariert!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Nichts zu reparieren oder bereits repariert!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> wurde nicht entfernt: USER nennt keinen Benutzerordner.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 wurde nicht entfernt: USER nennt keinen Benutzerordner.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> wurde nicht entfernt: Steam läuft. Beenden Sie Steam oder wählen Sie „Sofort beenden“, falls es nicht reagiert, und versuchen Sie es dann erneut.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 wurde nicht entfernt: Steam läuft. Beenden Sie Steam oder wählen Sie „Sofort beenden“, falls es nicht reagiert, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> wurde nicht entfernt: Der Ordner, der sie enthält, gehört einem anderen Benutzer.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 wurde nicht entfernt: Der Ordner, der sie enthält, gehört einem anderen Benutzer.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> konnte nicht entfernt werden: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 konnte nicht entfernt werden: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

@@ -97,29 +97,34 @@
         <translation>Έξοδος</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> ΔΙΟΡΘΩΘΗΚΕ!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ΔΙΟΡΘΩΘΗΚΕ!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Τίποτα προς διόρθωση ή έχει ήδη διορθωθεί!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Τίποτα προς διόρθωση ή έχει ήδη διορθωθεί!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> δεν αφαιρέθηκε: το USER δεν αντιστοιχεί σε φάκελο χρήστη.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 δεν αφαιρέθηκε: το USER δεν αντιστοιχεί σε φάκελο χρήστη.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> δεν αφαιρέθηκε: το Steam εκτελείται. Τερματίστε το Steam ή, αν δεν αποκρίνεται, επιλέξτε «Αναγκαστικός τερματισμός» και δοκιμάστε ξανά.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 δεν αφαιρέθηκε: το Steam εκτελείται. Τερματίστε το Steam ή, αν δεν αποκρίνεται, επιλέξτε «Αναγκαστικός τερματισμός» και δοκιμάστε ξανά.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> δεν αφαιρέθηκε: ο φάκελος που το περιέχει ανήκει σε άλλον χρήστη.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 δεν αφαιρέθηκε: ο φάκελος που το περιέχει ανήκει σε άλλον χρήστη.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> δεν ήταν δυνατό να αφαιρεθεί: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 δεν ήταν δυνατό να αφαιρεθεί: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

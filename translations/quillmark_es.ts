@@ -97,29 +97,34 @@
         <translation>Salir</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> ¡REPARADO!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ¡REPARADO!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> ¡Nada que reparar o ya reparado!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ¡Nada que reparar o ya reparado!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> no se ha eliminado: USER no indica ninguna carpeta de usuario.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 no se ha eliminado: USER no indica ninguna carpeta de usuario.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> no se ha eliminado: Steam se está ejecutando. Salga de Steam o, si no responde, fuerce su salida; después, vuelva a intentarlo.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 no se ha eliminado: Steam se está ejecutando. Salga de Steam o, si no responde, fuerce su salida; después, vuelva a intentarlo.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> no se ha eliminado: la carpeta que lo contiene pertenece a otro usuario.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 no se ha eliminado: la carpeta que lo contiene pertenece a otro usuario.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> no se ha podido eliminar: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 no se ha podido eliminar: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

@@ -97,29 +97,34 @@
         <translation>Lopeta</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> KORJATTU!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 KORJATTU!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Ei korjattavaa tai jo korjattu!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Ei korjattavaa tai jo korjattu!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> jäi poistamatta: USER ei osoita mihinkään käyttäjäkansioon.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 jäi poistamatta: USER ei osoita mihinkään käyttäjäkansioon.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> jäi poistamatta: Steam on käynnissä. Lopeta Steam tai, jos se ei vastaa, pakota se lopettamaan. Yritä sitten uudelleen.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 jäi poistamatta: Steam on käynnissä. Lopeta Steam tai, jos se ei vastaa, pakota se lopettamaan. Yritä sitten uudelleen.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> jäi poistamatta: sen sisältävä kansio kuuluu toiselle käyttäjälle.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 jäi poistamatta: sen sisältävä kansio kuuluu toiselle käyttäjälle.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> ei voitu poistaa: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 ei voitu poistaa: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

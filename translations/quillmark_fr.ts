@@ -97,29 +97,34 @@
         <translation>Quitter</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> RÉPARÉ&#xa0;!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 RÉPARÉ&#xa0;!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Rien à réparer, ou déjà réparé&#xa0;!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Rien à réparer, ou déjà réparé&#xa0;!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> n’a pas été supprimé&#xa0;: USER ne désigne aucun dossier d’utilisateur.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 n’a pas été supprimé&#xa0;: USER ne désigne aucun dossier d’utilisateur.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> n’a pas été supprimé&#xa0;: Steam est en cours d’exécution. Quittez Steam, ou forcez-le à quitter s’il ne répond pas, puis réessayez.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 n’a pas été supprimé&#xa0;: Steam est en cours d’exécution. Quittez Steam, ou forcez-le à quitter s’il ne répond pas, puis réessayez.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> n’a pas été supprimé&#xa0;: le dossier qui le contient appartient à un autre utilisateur.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 n’a pas été supprimé&#xa0;: le dossier qui le contient appartient à un autre utilisateur.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> n’a pas pu être supprimé&#xa0;: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 n’a pas pu être supprimé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

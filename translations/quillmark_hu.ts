@@ -97,29 +97,34 @@
         <translation>Kilépés</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> KIJAVÍTVA!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 KIJAVÍTVA!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Nincs mit javítani, vagy már ki van javítva!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Nincs mit javítani, vagy már ki van javítva!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> nem lett eltávolítva: a USER nem jelöl meg felhasználói mappát.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nem lett eltávolítva: a USER nem jelöl meg felhasználói mappát.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> nem lett eltávolítva: a Steam fut. Lépjen ki a Steamből, vagy ha nem válaszol, kényszerítse kilépésre, majd próbálja újra.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nem lett eltávolítva: a Steam fut. Lépjen ki a Steamből, vagy ha nem válaszol, kényszerítse kilépésre, majd próbálja újra.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> nem lett eltávolítva: az azt tartalmazó mappa egy másik felhasználóé.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nem lett eltávolítva: az azt tartalmazó mappa egy másik felhasználóé.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> nem távolítható el: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 nem távolítható el: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

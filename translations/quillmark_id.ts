@@ -97,29 +97,34 @@
         <translation>Keluar</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> DIPERBAIKI!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 DIPERBAIKI!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Tidak ada yang perlu diperbaiki atau sudah diperbaiki!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Tidak ada yang perlu diperbaiki atau sudah diperbaiki!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> tidak dihapus: USER tidak menunjuk ke folder pengguna.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 tidak dihapus: USER tidak menunjuk ke folder pengguna.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> tidak dihapus: Steam sedang berjalan. Keluar dari Steam, atau paksa keluar jika Steam tidak merespons, lalu coba lagi.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 tidak dihapus: Steam sedang berjalan. Keluar dari Steam, atau paksa keluar jika Steam tidak merespons, lalu coba lagi.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> tidak dihapus: folder yang memuatnya milik pengguna lain.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 tidak dihapus: folder yang memuatnya milik pengguna lain.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> tidak dapat dihapus: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 tidak dapat dihapus: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

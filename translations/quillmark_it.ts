@@ -97,29 +97,34 @@
         <translation>Esci</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> RIPARATO!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 RIPARATO!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Niente da riparare o già riparato!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Niente da riparare o già riparato!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> non è stato rimosso: USER non indica alcuna cartella utente.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 non è stato rimosso: USER non indica alcuna cartella utente.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> non è stato rimosso: Steam è in esecuzione. Esci da Steam o, se non risponde, usa «Uscita forzata», poi riprova.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 non è stato rimosso: Steam è in esecuzione. Esci da Steam o, se non risponde, usa «Uscita forzata», poi riprova.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> non è stato rimosso: la cartella che lo contiene appartiene a un altro utente.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 non è stato rimosso: la cartella che lo contiene appartiene a un altro utente.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> non può essere rimosso: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 non può essere rimosso: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

@@ -97,29 +97,34 @@
         <translation>終了</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> 修復しました！</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 修復しました！</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> 修復の必要はないか、すでに修復済みです！</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 修復の必要はないか、すでに修復済みです！</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> は削除されませんでした：USER がユーザーフォルダーを示していません。</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 は削除されませんでした：USER がユーザーフォルダーを示していません。</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> は削除されませんでした：Steam が実行中です。Steam を終了するか、応答しない場合は強制終了してから、もう一度お試しください。</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 は削除されませんでした：Steam が実行中です。Steam を終了するか、応答しない場合は強制終了してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> は削除されませんでした：このファイルを含むフォルダーは別のユーザーのものです。</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 は削除されませんでした：このファイルを含むフォルダーは別のユーザーのものです。</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> を削除できませんでした：%1。</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 を削除できませんでした：%2。</translation>
     </message>
     <message>
         <source>Permission denied</source>

@@ -97,29 +97,34 @@
         <translation>종료</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> 복구했습니다!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 복구했습니다!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> 복구할 것이 없거나 이미 복구되었습니다!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 복구할 것이 없거나 이미 복구되었습니다!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> 파일을 삭제하지 않았습니다: USER가 사용자 폴더를 가리키지 않습니다.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 파일을 삭제하지 않았습니다: USER가 사용자 폴더를 가리키지 않습니다.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> 파일을 삭제하지 않았습니다: Steam이 실행 중입니다. Steam을 종료하거나, 응답하지 않으면 강제 종료한 다음 다시 시도하세요.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 파일을 삭제하지 않았습니다: Steam이 실행 중입니다. Steam을 종료하거나, 응답하지 않으면 강제 종료한 다음 다시 시도하세요.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> 파일을 삭제하지 않았습니다: 이 파일이 있는 폴더는 다른 사용자의 것입니다.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 파일을 삭제하지 않았습니다: 이 파일이 있는 폴더는 다른 사용자의 것입니다.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> 파일을 삭제할 수 없습니다: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 파일을 삭제할 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

@@ -97,29 +97,34 @@
         <translation>Avslutt</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> REPARERT!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 REPARERT!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Ingenting å reparere, eller allerede reparert!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Ingenting å reparere, eller allerede reparert!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> ble ikke fjernet: USER angir ingen brukermappe.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ble ikke fjernet: USER angir ingen brukermappe.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> ble ikke fjernet: Steam kjører. Avslutt Steam, eller tvangsavslutt det hvis det ikke svarer, og prøv igjen.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ble ikke fjernet: Steam kjører. Avslutt Steam, eller tvangsavslutt det hvis det ikke svarer, og prøv igjen.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> ble ikke fjernet: mappen som inneholder den, tilhører en annen bruker.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ble ikke fjernet: mappen som inneholder den, tilhører en annen bruker.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> kunne ikke fjernes: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 kunne ikke fjernes: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

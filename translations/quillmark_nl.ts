@@ -97,29 +97,34 @@
         <translation>Stop</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> GEREPAREERD!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 GEREPAREERD!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Niets te repareren of al gerepareerd!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Niets te repareren of al gerepareerd!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> is niet verwijderd: USER verwijst niet naar een gebruikersmap.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 is niet verwijderd: USER verwijst niet naar een gebruikersmap.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> is niet verwijderd: Steam is actief. Stop Steam, of kies ‘Forceer stop’ als het niet reageert, en probeer het dan opnieuw.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 is niet verwijderd: Steam is actief. Stop Steam, of kies ‘Forceer stop’ als het niet reageert, en probeer het dan opnieuw.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> is niet verwijderd: de map waarin het staat, is van een andere gebruiker.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 is niet verwijderd: de map waarin het staat, is van een andere gebruiker.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> kon niet worden verwijderd: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 kon niet worden verwijderd: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

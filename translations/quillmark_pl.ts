@@ -97,29 +97,34 @@
         <translation>Zakończ</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> NAPRAWIONO!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 NAPRAWIONO!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Nie ma czego naprawiać lub już naprawiono!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Nie ma czego naprawiać lub już naprawiono!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> nie został usunięty: USER nie wskazuje folderu użytkownika.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nie został usunięty: USER nie wskazuje folderu użytkownika.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> nie został usunięty: Steam jest uruchomiony. Zakończ Steam lub, jeśli nie odpowiada, wymuś jego zakończenie, a następnie spróbuj ponownie.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nie został usunięty: Steam jest uruchomiony. Zakończ Steam lub, jeśli nie odpowiada, wymuś jego zakończenie, a następnie spróbuj ponownie.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> nie został usunięty: folder, w którym się znajduje, należy do innego użytkownika.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nie został usunięty: folder, w którym się znajduje, należy do innego użytkownika.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> nie mógł zostać usunięty: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 nie mógł zostać usunięty: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

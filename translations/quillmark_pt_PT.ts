@@ -97,29 +97,34 @@
         <translation>Sair</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> REPARADO!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 REPARADO!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Nada a reparar ou já reparado!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Nada a reparar ou já reparado!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> não foi removido: USER não indica nenhuma pasta de utilizador.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 não foi removido: USER não indica nenhuma pasta de utilizador.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> não foi removido: o Steam está em execução. Saia do Steam ou, se não responder, force a saída; depois, tente novamente.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 não foi removido: o Steam está em execução. Saia do Steam ou, se não responder, force a saída; depois, tente novamente.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> não foi removido: a pasta que o contém pertence a outro utilizador.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 não foi removido: a pasta que o contém pertence a outro utilizador.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> não pôde ser removido: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 não pôde ser removido: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

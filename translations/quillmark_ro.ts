@@ -97,29 +97,34 @@
         <translation>Ieșire</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> REPARAT!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 REPARAT!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Nimic de reparat sau deja reparat!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Nimic de reparat sau deja reparat!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> nu a fost eliminat: USER nu indică niciun dosar de utilizator.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nu a fost eliminat: USER nu indică niciun dosar de utilizator.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> nu a fost eliminat: Steam rulează. Ieșiți din Steam sau, dacă nu răspunde, forțați ieșirea, apoi încercați din nou.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nu a fost eliminat: Steam rulează. Ieșiți din Steam sau, dacă nu răspunde, forțați ieșirea, apoi încercați din nou.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> nu a fost eliminat: dosarul care îl conține aparține altui utilizator.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 nu a fost eliminat: dosarul care îl conține aparține altui utilizator.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> nu a putut fi eliminat: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 nu a putut fi eliminat: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

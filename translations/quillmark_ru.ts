@@ -97,29 +97,34 @@
         <translation>Выход</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> ИСПРАВЛЕНО!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ИСПРАВЛЕНО!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Нечего исправлять или уже исправлено!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Нечего исправлять или уже исправлено!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> не удалён: USER не указывает на папку пользователя.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не удалён: USER не указывает на папку пользователя.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> не удалён: Steam запущен. Завершите Steam или, если он не отвечает, завершите его принудительно, а затем повторите попытку.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не удалён: Steam запущен. Завершите Steam или, если он не отвечает, завершите его принудительно, а затем повторите попытку.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> не удалён: папка, в которой он находится, принадлежит другому пользователю.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не удалён: папка, в которой он находится, принадлежит другому пользователю.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> не удалось удалить: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 не удалось удалить: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

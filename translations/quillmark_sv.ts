@@ -97,29 +97,34 @@
         <translation>Avsluta</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> REPARERAD!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 REPARERAD!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Inget att reparera, eller redan reparerad!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Inget att reparera, eller redan reparerad!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> togs inte bort: USER anger ingen användarmapp.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 togs inte bort: USER anger ingen användarmapp.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> togs inte bort: Steam körs. Avsluta Steam, eller tvångsavsluta det om det inte svarar, och försök sedan igen.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 togs inte bort: Steam körs. Avsluta Steam, eller tvångsavsluta det om det inte svarar, och försök sedan igen.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> togs inte bort: mappen som innehåller den tillhör en annan användare.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 togs inte bort: mappen som innehåller den tillhör en annan användare.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> kunde inte tas bort: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 kunde inte tas bort: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

@@ -97,29 +97,34 @@
         <translation>ออก</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> ซ่อมแซมแล้ว!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ซ่อมแซมแล้ว!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> ไม่มีอะไรต้องซ่อมแซม หรือซ่อมแซมแล้ว!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ไม่มีอะไรต้องซ่อมแซม หรือซ่อมแซมแล้ว!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> ไม่ได้ถูกลบ: USER ไม่ได้ระบุโฟลเดอร์ผู้ใช้</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ไม่ได้ถูกลบ: USER ไม่ได้ระบุโฟลเดอร์ผู้ใช้</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> ไม่ได้ถูกลบ: Steam กำลังทำงานอยู่ โปรดออกจาก Steam หรือบังคับออกหาก Steam ไม่ตอบสนอง แล้วลองอีกครั้ง</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ไม่ได้ถูกลบ: Steam กำลังทำงานอยู่ โปรดออกจาก Steam หรือบังคับออกหาก Steam ไม่ตอบสนอง แล้วลองอีกครั้ง</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> ไม่ได้ถูกลบ: โฟลเดอร์ที่เก็บไฟล์นี้เป็นของผู้ใช้อื่น</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ไม่ได้ถูกลบ: โฟลเดอร์ที่เก็บไฟล์นี้เป็นของผู้ใช้อื่น</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> ไม่สามารถลบได้: %1</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 ไม่สามารถลบได้: %2</translation>
     </message>
     <message>
         <source>Permission denied</source>

@@ -97,29 +97,34 @@
         <translation>Çıkış</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> ONARILDI!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ONARILDI!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Onarılacak bir şey yok ya da zaten onarıldı!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Onarılacak bir şey yok ya da zaten onarıldı!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> kaldırılmadı: USER bir kullanıcı klasörünü göstermiyor.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 kaldırılmadı: USER bir kullanıcı klasörünü göstermiyor.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> kaldırılmadı: Steam çalışıyor. Steam&apos;den çıkın ya da yanıt vermiyorsa Steam&apos;den zorla çıkın, sonra yeniden deneyin.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 kaldırılmadı: Steam çalışıyor. Steam&apos;den çıkın ya da yanıt vermiyorsa Steam&apos;den zorla çıkın, sonra yeniden deneyin.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> kaldırılmadı: onu içeren klasör başka bir kullanıcıya ait.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 kaldırılmadı: onu içeren klasör başka bir kullanıcıya ait.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> kaldırılamadı: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 kaldırılamadı: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

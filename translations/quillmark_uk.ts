@@ -97,29 +97,34 @@
         <translation>Вихід</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> ВИПРАВЛЕНО!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ВИПРАВЛЕНО!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Нічого виправляти або вже виправлено!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Нічого виправляти або вже виправлено!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> не видалено: USER не вказує на папку користувача.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не видалено: USER не вказує на папку користувача.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> не видалено: Steam запущено. Завершіть Steam або, якщо він не відповідає, завершіть його примусово, а тоді повторіть спробу.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не видалено: Steam запущено. Завершіть Steam або, якщо він не відповідає, завершіть його примусово, а тоді повторіть спробу.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> не видалено: папка, у якій він міститься, належить іншому користувачеві.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 не видалено: папка, у якій він міститься, належить іншому користувачеві.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> не вдалося видалити: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 не вдалося видалити: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

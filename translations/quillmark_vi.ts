@@ -97,29 +97,34 @@
         <translation>Thoát</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> ĐÃ SỬA!</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 ĐÃ SỬA!</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> Không có gì cần sửa hoặc đã sửa rồi!</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 Không có gì cần sửa hoặc đã sửa rồi!</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> chưa được xóa: USER không chỉ đến thư mục người dùng nào.</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 chưa được xóa: USER không chỉ đến thư mục người dùng nào.</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> chưa được xóa: Steam đang chạy. Hãy thoát Steam, hoặc buộc thoát nếu Steam không phản hồi, rồi thử lại.</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 chưa được xóa: Steam đang chạy. Hãy thoát Steam, hoặc buộc thoát nếu Steam không phản hồi, rồi thử lại.</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> chưa được xóa: thư mục chứa tệp này thuộc về người dùng khác.</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 chưa được xóa: thư mục chứa tệp này thuộc về người dùng khác.</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> không thể xóa: %1.</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 không thể xóa: %2.</translation>
     </message>
     <message>
         <source>Permission denied</source>

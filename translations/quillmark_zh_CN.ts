@@ -97,29 +97,34 @@
         <translation>退出</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> 已修复！</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 已修复！</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> 无需修复或已修复！</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 无需修复或已修复！</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> 未删除：USER 未指向任何用户文件夹。</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 未删除：USER 未指向任何用户文件夹。</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> 未删除：Steam 正在运行。请退出 Steam；如果它没有响应，请强制退出，然后重试。</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 未删除：Steam 正在运行。请退出 Steam；如果它没有响应，请强制退出，然后重试。</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> 未删除：包含该文件的文件夹属于另一个用户。</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 未删除：包含该文件的文件夹属于另一个用户。</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> 无法删除：%1。</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 无法删除：%2。</translation>
     </message>
     <message>
         <source>Permission denied</source>

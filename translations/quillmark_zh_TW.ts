@@ -97,29 +97,34 @@
         <translation>結束</translation>
     </message>
     <message>
-        <source> FIXED !</source>
-        <translation> 已修復！</translation>
+        <source>%1 FIXED !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 已修復！</translation>
     </message>
     <message>
-        <source> Nothing to fix or allready fixed !</source>
-        <translation> 無需修復或已修復！</translation>
+        <source>%1 Nothing to fix or allready fixed !</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 無需修復或已修復！</translation>
     </message>
     <message>
-        <source> was not removed: USER does not name a user folder.</source>
-        <translation> 未刪除：USER 未指向任何使用者資料夾。</translation>
+        <source>%1 was not removed: USER does not name a user folder.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 未刪除：USER 未指向任何使用者資料夾。</translation>
     </message>
     <message>
-        <source> was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
-        <translation> 未刪除：Steam 正在執行。請結束 Steam；若沒有回應，請強制結束，然後再試一次。</translation>
+        <source>%1 was not removed: Steam is running. Quit Steam, or force it to quit if it does not respond, then try again.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 未刪除：Steam 正在執行。請結束 Steam；若沒有回應，請強制結束，然後再試一次。</translation>
     </message>
     <message>
-        <source> was not removed: the folder that holds it belongs to another user.</source>
-        <translation> 未刪除：包含此檔案的資料夾屬於其他使用者。</translation>
+        <source>%1 was not removed: the folder that holds it belongs to another user.</source>
+        <extracomment>%1 is the file&apos;s path</extracomment>
+        <translation>%1 未刪除：包含此檔案的資料夾屬於其他使用者。</translation>
     </message>
     <message>
-        <source> could not be removed: %1.</source>
-        <extracomment>%1 is the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation> 無法刪除：%1。</translation>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 無法刪除：%2。</translation>
     </message>
     <message>
         <source>Permission denied</source>
