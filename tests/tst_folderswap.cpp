@@ -5,12 +5,11 @@
 // by swap-folder.cpp, which CTest preloads: the removal stays in the folder
 // that was checked.
 #include "registryfile.h"
+#include "usersfolder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -33,22 +32,19 @@ private slots:
 // as hers, puts a link to bob's in its place: bob's file must stay.
 void TestFolderSwap::swappedAfterTheCheck()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString steam = dir.path() + "/Users/alice/Library/Application Support/Steam";
-    const QString bobs = dir.path() + "/Users/bob/Library/Application Support/Steam";
-    for (const QString &folder : {steam, bobs}) {
-        QVERIFY(QDir().mkpath(folder));
-        QFile file(folder + "/registry.vdf");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    using usersfolder::UsersFolder;
+    UsersFolder users;
+    QVERIFY(users.isValid());
+    const QString steam = users.filePath(UsersFolder::steamFolder());
+    const QString bobs = users.filePath(UsersFolder::steamFolder(QStringLiteral("bob")));
+    QVERIFY(users.createRegistryFile());
+    QVERIFY(users.createRegistryFile(QStringLiteral("bob")));
     QVERIFY(QFile::link(bobs, steam + ".decoy"));
-    const std::string usersDir = QFile::encodeName(dir.path() + "/Users/").toStdString();
 
     const registryfile::Result result = [&] {
         qputenv("QUILLMARK_SWAP_FOLDER", QFile::encodeName(steam));
         const auto disarm = qScopeGuard([] { qunsetenv("QUILLMARK_SWAP_FOLDER"); });
-        return registryfile::repair("alice", usersDir, noClient);
+        return registryfile::repair("alice", users.usersDir(), noClient);
     }();
 
     QVERIFY2(QFileInfo::exists(steam + ".away") && QFileInfo(steam).isSymLink(),

@@ -3,9 +3,9 @@
 //
 // The repair against real files in a private folder standing in for /Users.
 #include "registryfile.h"
+#include "usersfolder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -26,6 +26,8 @@
 #endif
 
 using registryfile::Outcome;
+using usersfolder::UsersFolder;
+using usersfolder::Whose;
 
 Q_DECLARE_METATYPE(registryfile::Outcome)
 
@@ -33,33 +35,6 @@ namespace {
 
 const QByteArray kFileInHome = QByteArray(registryfile::kFileInHome.data(),
                                           static_cast<qsizetype>(registryfile::kFileInHome.size()));
-
-// Builds a tree from lines "f:path" (a file), "d:path" (a folder) and
-// "l:path>target" (a symbolic link); paths are relative to root.
-void build(const QString &root, const QStringList &entries)
-{
-    for (const QString &entry : entries) {
-        const QString rest = entry.mid(2);
-        const QString path = root + QLatin1Char('/') + rest.section(QLatin1Char('>'), 0, 0);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        switch (entry.at(0).toLatin1()) {
-        case 'f': {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("\"InstallConfigStore\" {}\n");
-            break;
-        }
-        case 'd':
-            QVERIFY(QDir().mkpath(path));
-            break;
-        case 'l':
-            QVERIFY(QFile::link(rest.section(QLatin1Char('>'), 1), path));
-            break;
-        default:
-            QFAIL("unknown entry");
-        }
-    }
-}
 
 // What the look for a running Steam client answers here: never the
 // machine's own processes (a developer's Steam, another test's stand-in).
@@ -86,13 +61,6 @@ bool exists(const QString &path)
     // lstat: a dangling link still counts as there.
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
-
-// unlink() of a folder: Linux says EISDIR where POSIX, and macOS, say EPERM.
-#ifdef __linux__
-constexpr int kFolderError = EISDIR;
-#else
-constexpr int kFolderError = EPERM;
-#endif
 
 #ifdef __linux__
 bool writeFile(const char *path, const QByteArray &text)
@@ -179,21 +147,8 @@ ChildRepair repairInChild(const std::string &usersDir, const std::function<bool(
 bool becomeNobody()
 {
     return ::geteuid() != 0 ||
-           (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0);
-}
-
-// Hands a tree to nobody, as root may.
-bool giveToNobody(const QString &path)
-{
-    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                         QDirIterator::Subdirectories);
-    QStringList all{path};
-    while (entries.hasNext())
-        all << entries.next();
-    for (const QString &entry : all)
-        if (::lchown(QFile::encodeName(entry).constData(), 65534, 65534) != 0)
-            return false;
-    return true;
+           (::setgroups(0, nullptr) == 0 && ::setgid(usersfolder::kNobody) == 0 &&
+            ::setuid(usersfolder::kNobody) == 0);
 }
 
 } // namespace
@@ -250,8 +205,8 @@ void TestRegistryFile::repair_data()
     QTest::addColumn<QStringList>("gone");
     QTest::addColumn<QStringList>("kept");
 
-    const QString steam = QStringLiteral("Users/alice/Library/Application Support/Steam");
-    const QString target = steam + QStringLiteral("/registry.vdf");
+    const QString steam = UsersFolder::steamFolder();
+    const QString target = UsersFolder::homeFile();
     const QString sibling = steam + QStringLiteral("/config.vdf");
     const QString elsewhere = QStringLiteral("elsewhere/registry.vdf");
 
@@ -286,11 +241,11 @@ void TestRegistryFile::repair_data()
         << QByteArray("alice") << QStringList{"l:" + target + ">nowhere"} << Outcome::Removed << 0
         << QStringList{target} << QStringList{};
     QTest::newRow("empty folder in its place")
-        << QByteArray("alice") << QStringList{"d:" + target} << Outcome::NotRemoved << kFolderError
-        << QStringList{} << QStringList{target};
+        << QByteArray("alice") << QStringList{"d:" + target} << Outcome::NotRemoved
+        << usersfolder::kFolderError << QStringList{} << QStringList{target};
     QTest::newRow("folder with content in its place")
         << QByteArray("alice") << QStringList{"f:" + target + "/inner"} << Outcome::NotRemoved
-        << kFolderError << QStringList{} << QStringList{target + "/inner"};
+        << usersfolder::kFolderError << QStringList{} << QStringList{target + "/inner"};
     QTest::newRow("path longer than the system takes")
         << QByteArray(5000, 'a') << QStringList{} << Outcome::NotRemoved << ENAMETOOLONG
         << QStringList{} << QStringList{};
@@ -341,13 +296,11 @@ void TestRegistryFile::repair()
     QFETCH(QStringList, gone);
     QFETCH(QStringList, kept);
 
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    build(root.path(), tree);
-    if (QTest::currentTestFailed())
-        return;
+    UsersFolder users;
+    QVERIFY(users.isValid());
+    QVERIFY(users.build(tree));
 
-    const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
+    const std::string usersDir = users.usersDir();
     const registryfile::Result result =
         registryfile::repair(user.toStdString(), usersDir, noClient);
 
@@ -361,9 +314,9 @@ void TestRegistryFile::repair()
         QCOMPARE(result.error, error);
     QCOMPARE(result.path, registryfile::pathFor(user.toStdString(), usersDir));
     for (const QString &path : gone)
-        QVERIFY2(!exists(root.filePath(path)), qPrintable(path));
+        QVERIFY2(!exists(users.filePath(path)), qPrintable(path));
     for (const QString &path : kept)
-        QVERIFY2(exists(root.filePath(path)), qPrintable(path));
+        QVERIFY2(exists(users.filePath(path)), qPrintable(path));
 }
 
 void TestRegistryFile::refused_data()
@@ -385,13 +338,11 @@ void TestRegistryFile::refused()
         QSKIP("a read-only view of one folder is set up with Linux namespaces only");
 #endif
 
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString steam = root.path() + "/Users/alice/Library/Application Support/Steam";
-    build(root.path(), {"f:Users/alice/Library/Application Support/Steam/registry.vdf",
-                        "f:Users/alice/Library/Application Support/Steam/config.vdf"});
-    QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                   QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    UsersFolder users;
+    QVERIFY(users.isValid());
+    const QString steam = users.filePath(UsersFolder::steamFolder());
+    QVERIFY(users.build(
+        {"f:" + UsersFolder::homeFile(), "f:" + UsersFolder::steamFolder() + "/config.vdf"}));
     // Nobody may write it, its owner included; set back for the clean-up.
     const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                               QFileDevice::ReadOther | QFileDevice::ExeOther;
@@ -399,10 +350,9 @@ void TestRegistryFile::refused()
                                   readOnlyMount ? readOnly | QFileDevice::WriteOwner : readOnly));
     const auto restore =
         qScopeGuard([&] { QFile::setPermissions(steam, readOnly | QFileDevice::WriteOwner); });
-    const QByteArray rootPath = QFile::encodeName(root.path());
-    const std::string usersDir = (rootPath + "/Users/").toStdString();
+    const QByteArray rootPath = QFile::encodeName(users.root());
 
-    const ChildRepair child = repairInChild(usersDir, [&] {
+    const ChildRepair child = repairInChild(users.usersDir(), [&] {
 #ifdef __linux__
         if (readOnlyMount)
             return seeReadOnly(rootPath);
@@ -434,29 +384,28 @@ void TestRegistryFile::clientRunning()
 {
     QFETCH(QByteArray, user);
     QFETCH(Outcome, outcome);
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString target = "Users/alice" + QString::fromLatin1(kFileInHome);
-    build(root.path(), {"f:" + target});
-    const std::string usersDir = QFile::encodeName(root.path() + "/Users/").toStdString();
+    UsersFolder users;
+    QVERIFY(users.isValid());
+    QVERIFY(users.createRegistryFile());
+    const std::string usersDir = users.usersDir();
 
     registryfile::Result result = registryfile::repair(user.toStdString(), usersDir, clientRuns);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(result.path, registryfile::pathFor(user.toStdString(), usersDir));
-    QVERIFY(exists(root.filePath(target)));
+    QVERIFY(exists(users.registryFile()));
 
     result = registryfile::repair("alice", usersDir, noClient);
     QCOMPARE(result.outcome, Outcome::Removed);
-    QVERIFY(!exists(root.filePath(target)));
+    QVERIFY(!exists(users.registryFile()));
 }
 
 void TestRegistryFile::clientOfFolderOwner_data()
 {
-    QTest::addColumn<QString>("folder"); // "mine", "another's", "link to another's"
-    QTest::newRow("folder of this user") << QStringLiteral("mine");
-    QTest::newRow("folder of another user") << QStringLiteral("another's");
+    QTest::addColumn<Whose>("home");
+    QTest::newRow("folder of this user") << Whose::Hers;
+    QTest::newRow("folder of another user") << Whose::Given;
     // Whose the folder is where the link leads, not whose the link is.
-    QTest::newRow("link to another user's folder") << QStringLiteral("link to another's");
+    QTest::newRow("link to another user's folder") << Whose::Linked;
 }
 
 // The client that would write the file again is the one of the user whose
@@ -464,54 +413,30 @@ void TestRegistryFile::clientOfFolderOwner_data()
 // without -, say).
 void TestRegistryFile::clientOfFolderOwner()
 {
-    QFETCH(QString, folder);
-    QTemporaryDir root;
-    QVERIFY(root.isValid());
-    const QString users = root.path() + "/Users";
-    const QString alice = users + "/alice";
-    QVERIFY(QDir().mkpath(users));
-    uid_t owner = ::getuid();
-    if (folder == "mine") {
-        build(root.path(), {"f:Users/alice" + QString::fromLatin1(kFileInHome)});
-    } else if (folder == "another's") {
-        // Root hands a folder to nobody; anyone else links to one of root's.
-        if (::getuid() == 0) {
-            QVERIFY(QDir().mkpath(alice));
-            QCOMPARE(::chown(QFile::encodeName(alice).constData(), 65534, 65534), 0);
-        } else {
-            QVERIFY(QFile::link(QStringLiteral("/"), alice));
-        }
-        owner = QFileInfo(alice).ownerId();
-        QVERIFY(owner != ::getuid());
-    } else if (folder == "link to another's") {
-        const QString others = root.path() + "/elsewhere";
-        if (::getuid() == 0) {
-            QVERIFY(QDir().mkpath(others));
-            QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
-        }
-        QVERIFY(QFile::link(::getuid() == 0 ? others : QStringLiteral("/"), alice));
-        owner = QFileInfo(QFileInfo(alice).canonicalFilePath()).ownerId();
-        QVERIFY(owner != ::getuid());
-    }
-    const std::string usersDir = QFile::encodeName(users + '/').toStdString();
+    QFETCH(Whose, home);
+    UsersFolder users;
+    QVERIFY(users.isValid());
+    QVERIFY(users.makeFolder(QStringLiteral("Users/alice"), home));
+    const uid_t owner = QFileInfo(QFileInfo(users.path() + "/alice").canonicalFilePath()).ownerId();
+    QCOMPARE(owner == ::getuid(), home == Whose::Hers);
 
     asked = 0;
-    const registryfile::Result result = registryfile::repair("alice", usersDir, clientRunsAsked);
+    const registryfile::Result result =
+        registryfile::repair("alice", users.usersDir(), clientRunsAsked);
     QCOMPARE(asked, 1);
     QCOMPARE(askedAbout, owner);
     QCOMPARE(result.outcome, Outcome::ClientRunning);
-    if (folder == "mine")
-        QVERIFY(exists(alice + QString::fromLatin1(kFileInHome)));
+    if (!users.reachedFile().isEmpty())
+        QVERIFY(exists(users.reachedFile()));
 }
 
 void TestRegistryFile::othersFolder_data()
 {
-    QTest::addColumn<bool>("link");
-    QTest::addColumn<bool>("rootsFolder");
-    QTest::newRow("Steam a link to another user's folder") << true << false;
-    QTest::newRow("Steam folder another user's") << false << false;
+    QTest::addColumn<Whose>("steam");
+    QTest::newRow("Steam a link to another user's folder") << Whose::Linked;
+    QTest::newRow("Steam folder another user's") << Whose::Given;
     // Root's folder is another user's to alice too, root repairing or not.
-    QTest::newRow("Steam a link to a folder of root's") << true << true;
+    QTest::newRow("Steam a link to a folder of root's") << Whose::LinkedToRoot;
 }
 
 // Root repairing for alice (su without -) must not reach another user's file
@@ -520,36 +445,18 @@ void TestRegistryFile::othersFolder_data()
 // of root's. Root's own folder is reached from hers, given to nobody.
 void TestRegistryFile::othersFolder()
 {
-    QFETCH(bool, link);
-    QFETCH(bool, rootsFolder);
-    const bool root = ::geteuid() == 0;
-    if (!link && !root)
+    QFETCH(Whose, steam);
+    if (steam == Whose::Given && ::geteuid() != 0)
         QSKIP("only root can give a folder to another user");
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString steam = dir.path() + "/Users/alice/Library/Application Support/Steam";
-    QString bobs =
-        dir.path() + (link ? "/Users/bob/Steam" : "/Users/alice/Library/Application Support/Steam");
-    if (rootsFolder)
-        bobs = dir.path() + "/roots/Steam";
-    if (root) {
-        build(dir.path(), {"f:" + bobs.mid(dir.path().size() + 1) + "/registry.vdf"});
-        if (!rootsFolder)
-            QCOMPARE(::chown(QFile::encodeName(bobs).constData(), 65534, 65534), 0);
-    }
-    if (link) {
-        QVERIFY(QDir().mkpath(QFileInfo(steam).path()));
-        QVERIFY(QFile::link(root ? bobs : QStringLiteral("/"), steam));
-    }
-    if (root && rootsFolder)
-        QVERIFY(giveToNobody(dir.path() + "/Users/alice"));
-    const std::string usersDir = QFile::encodeName(dir.path() + "/Users/").toStdString();
+    UsersFolder users;
+    QVERIFY(users.isValid());
+    QVERIFY(users.makeFolder(UsersFolder::steamFolder(), steam));
 
-    const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
+    const registryfile::Result result = registryfile::repair("alice", users.usersDir(), noClient);
     QCOMPARE(result.outcome, Outcome::OtherUsers);
     QCOMPARE(result.error, 0);
-    if (root)
-        QVERIFY(QFileInfo::exists(bobs + "/registry.vdf"));
+    if (::geteuid() == 0)
+        QVERIFY(QFileInfo::exists(users.reachedFile()));
 }
 
 // Root repairing for alice (su without -), her whole tree hers: her file is
@@ -559,11 +466,10 @@ void TestRegistryFile::othersFolder()
 // cannot exist.
 void TestRegistryFile::namedUsersFolder()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString target = "Users/alice" + QString::fromLatin1(kFileInHome);
-    build(dir.path(), {"f:" + target, "d:Users/bob"});
-    const std::string usersDir = QFile::encodeName(dir.path() + "/Users/").toStdString();
+    UsersFolder users;
+    QVERIFY(users.isValid());
+    QVERIFY(users.build({"f:" + UsersFolder::homeFile(), "d:Users/bob"}));
+    const std::string usersDir = users.usersDir();
 
     asked = 0;
     const registryfile::Result nobody = registryfile::repair("carol", usersDir, clientRunsAsked);
@@ -573,10 +479,10 @@ void TestRegistryFile::namedUsersFolder()
 
     if (::geteuid() != 0)
         QSKIP("only root can give a tree to another user");
-    QVERIFY(giveToNobody(dir.filePath("Users/alice")));
+    QVERIFY(users.giveTree(QStringLiteral("Users/alice")));
     const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
     QCOMPARE(result.outcome, Outcome::Removed);
-    QVERIFY(!exists(dir.filePath(target)));
+    QVERIFY(!exists(users.registryFile()));
 }
 
 // A Steam folder whose path the system takes, and whose file's full path is
@@ -620,19 +526,16 @@ void TestRegistryFile::pathPastTheLimit()
 // as an ordinary user, who needs no more to remove a file in it.
 void TestRegistryFile::searchOnlyFolder()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString steam = dir.path() + "/Users/alice/Library/Application Support/Steam";
-    build(dir.path(), {"f:Users/alice/Library/Application Support/Steam/registry.vdf"});
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    UsersFolder users;
+    QVERIFY(users.isValid());
+    const QString steam = users.filePath(UsersFolder::steamFolder());
+    QVERIFY(users.createRegistryFile());
     if (::geteuid() == 0)
-        QVERIFY(giveToNobody(dir.path() + "/Users"));
+        QVERIFY(users.giveTree(QStringLiteral("Users")));
     QCOMPARE(::chmod(QFile::encodeName(steam).constData(), 0311), 0);
     const auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(steam).constData(), 0755); });
-    const std::string usersDir = QFile::encodeName(dir.path() + "/Users/").toStdString();
 
-    const ChildRepair child = repairInChild(usersDir, becomeNobody);
+    const ChildRepair child = repairInChild(users.usersDir(), becomeNobody);
     if (child.status == kCannot)
         QSKIP("root could not become nobody");
     QCOMPARE(child.status, 0);

@@ -7,13 +7,13 @@
 #include "modalanswerer.h"
 #include "registryfile.h"
 #include "unit1.h"
+#include "usersfolder.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <sys/resource.h>
@@ -51,13 +51,7 @@ QStringList snapshot(const QString &root, const QString &target)
     return entries;
 }
 
-void write(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\"InstallConfigStore\" {}\n");
-}
+using usersfolder::UsersFolder;
 
 } // namespace
 
@@ -70,23 +64,21 @@ private slots:
     void windowHandler();
 
 private:
-    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<UsersFolder> root;
     QString target;
     std::string usersDir;
 };
 
 void TestSoak::init()
 {
-    root = std::make_unique<QTemporaryDir>();
+    root = std::make_unique<UsersFolder>();
     QVERIFY(root->isValid());
-    const QString steam = root->path() + "/Users/alice/Library/Application Support/Steam";
-    target = steam + "/registry.vdf";
-    usersDir = QFile::encodeName(root->path() + "/Users/").toStdString();
+    target = root->registryFile();
+    usersDir = root->usersDir();
     // Neighbours that must outlive every repair.
-    for (const QString &path :
-         {steam + "/config.vdf", steam + "/registry.vdf.bak", steam + "/../registry.vdf",
-          root->path() + "/Users/bob/Library/Application Support/Steam/registry.vdf"})
-        write(path);
+    const QString steam = UsersFolder::steamFolder();
+    QVERIFY(root->build({"f:" + steam + "/config.vdf", "f:" + steam + "/registry.vdf.bak",
+                         "f:" + steam + "/../registry.vdf", "f:" + UsersFolder::homeFile("bob")}));
     qputenv("USER", "alice");
 }
 
@@ -101,35 +93,35 @@ void TestSoak::repairUnit()
     limit.rlim_cur = std::min<rlim_t>(limit.rlim_cur, 256);
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
     const auto restore = qScopeGuard([&saved] { ::setrlimit(RLIMIT_NOFILE, &saved); });
-    const QStringList before = snapshot(root->path(), target);
+    const QStringList before = snapshot(root->root(), target);
     for (int i = 0; i < kRepairs; ++i) {
         const bool present = i % 2 == 0;
         if (present)
-            write(target);
+            QVERIFY(root->createRegistryFile());
         const registryfile::Result result = registryfile::repair("alice", usersDir, noClient);
         QCOMPARE(result.outcome,
                  present ? registryfile::Outcome::Removed : registryfile::Outcome::NothingToFix);
         QVERIFY(!QFileInfo::exists(target));
     }
-    QCOMPARE(snapshot(root->path(), target), before);
+    QCOMPARE(snapshot(root->root(), target), before);
 }
 
 void TestSoak::windowHandler()
 {
     TForm1 window(nullptr, usersDir, noClient);
     ModalAnswerer answerer;
-    const QStringList before = snapshot(root->path(), target);
+    const QStringList before = snapshot(root->root(), target);
     for (int i = 0; i < kRepairs; ++i) {
         const bool present = i % 2 == 0;
         if (present)
-            write(target);
+            QVERIFY(root->createRegistryFile());
         window.ToggleBox1->toggle();
         QTRY_COMPARE(answerer.seen.size(), i + 1);
         QCOMPARE(answerer.seen.last().text,
                  target + (present ? " FIXED !" : " Nothing to fix or allready fixed !"));
     }
     QCOMPARE(window.ToggleBox1->isChecked(), kRepairs % 2 == 1);
-    QCOMPARE(snapshot(root->path(), target), before);
+    QCOMPARE(snapshot(root->root(), target), before);
     // Each message went with its repair.
     QCOMPARE(window.findChildren<QMessageBox *>().size(), 0);
 }

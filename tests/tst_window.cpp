@@ -9,6 +9,7 @@
 #include "picture.h"
 #include "screenreader.h"
 #include "unit1.h"
+#include "usersfolder.h"
 
 #include <QAccessible>
 #include <QDeadlineTimer>
@@ -18,7 +19,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <cstring>
@@ -28,6 +28,7 @@
 
 namespace {
 
+using usersfolder::UsersFolder;
 const QString kFileInHome = QStringLiteral("/Library/Application Support/Steam/registry.vdf");
 const QString kToggleHelp = QStringLiteral(
     "Removes Steam's registry.vdf. Steam makes a new one at its next start: it may ask you to sign "
@@ -98,17 +99,15 @@ private slots:
     void waysOut();
 
 private:
-    // A users folder of our own with alice's registry file in it.
-    std::string usersDir() const { return QFile::encodeName(users->path() + '/').toStdString(); }
+    // A users folder of our own, alice's registry file in it where asked.
+    std::string usersDir() const { return users->usersDir(); }
     QString registryFile(const QString &user = QStringLiteral("alice")) const
     {
-        return users->path() + '/' + user + kFileInHome;
+        return users->registryFile(user);
     }
     void createRegistryFile(const QString &user = QStringLiteral("alice"))
     {
-        QFile file(registryFile(user));
-        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(users->createRegistryFile(user));
     }
     void flip(QPushButton *toggle, const QByteArray &how)
     {
@@ -120,12 +119,12 @@ private:
         }
     }
 
-    std::unique_ptr<QTemporaryDir> users;
+    std::unique_ptr<UsersFolder> users;
 };
 
 void TestWindow::init()
 {
-    users = std::make_unique<QTemporaryDir>();
+    users = std::make_unique<UsersFolder>();
     QVERIFY(users->isValid());
     qputenv("USER", "alice");
     steamRuns = false;
@@ -654,14 +653,8 @@ void TestWindow::messages_data()
     QTest::newRow("a name holding %2 and %1")
         << QByteArray("%2%1") + QByteArray(5000, 'a') << QString() << false << refused(ENAMETOOLONG)
         << warning;
-    // unlink() of a folder: Linux says EISDIR where POSIX, and macOS, say EPERM.
-#ifdef __linux__
-    QTest::newRow("refused") << QByteArray("alice") << "folder" << false << refused(EISDIR)
-                             << warning;
-#else
-    QTest::newRow("refused") << QByteArray("alice") << "folder" << false << refused(EPERM)
-                             << warning;
-#endif
+    QTest::newRow("refused") << QByteArray("alice") << "folder" << false
+                             << refused(usersfolder::kFolderError) << warning;
     QTest::newRow("Steam running")
         << QByteArray("alice") << QString() << true
         << " was not removed: Steam is running. Quit Steam, or force it to quit if it does not "
@@ -710,17 +703,8 @@ void TestWindow::messages()
     }
     if (inPlace == "folder")
         QVERIFY(QDir().mkpath(registryFile()));
-    const QString steam = QFileInfo(registryFile()).path();
-    if (inPlace == "others' Steam") {
-        // Root gives the folder away; anyone else links it to one of root's.
-        if (::geteuid() == 0) {
-            createRegistryFile();
-            QCOMPARE(::chown(QFile::encodeName(steam).constData(), 65534, 65534), 0);
-        } else {
-            QVERIFY(QDir().mkpath(QFileInfo(steam).path()));
-            QVERIFY(QFile::link(QStringLiteral("/"), steam));
-        }
-    }
+    if (inPlace == "others' Steam")
+        QVERIFY(users->makeFolder(UsersFolder::steamFolder(), usersfolder::Whose::Given));
 
     TForm1 window(nullptr, usersDir(), standInLook);
     ModalAnswerer answerer;
