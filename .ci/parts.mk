@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Quillmark developers
 # SPDX-License-Identifier: MIT
 #
-# The order of CI's parts, for .ci/run, which runs them three at a time:
-#   make -k -j3 --output-sync=target -f .ci/parts.mk PARTS="..." STATE=DIR
+# The order of CI's parts, for .ci/run, which runs them three at a time
+# (make -k -j3 --output-sync=target -f .ci/parts.mk PARTS=... STATE=DIR),
+# with the progress lines' output open and the run's start in its
+# environment.
 # Much of a part is waiting (on the archive, on a desktop), which another
 # fills; three lanes, each lane's parts one after another, keep the work at
 # what two cores take. A part follows only those named in PARTS, and one

@@ -29,10 +29,11 @@ TOGGLE_HELP = ("Removes Steam's registry.vdf. Steam makes a new one at its next 
                " you to sign in again, and your games stay installed. Quit Steam first.")
 
 
-def run(command, **options):
-    """A probe of the desktop, bounded: one that hangs fails the check, or is
-    asked again where it is waited on."""
-    return subprocess.run(command, timeout=30, **options)
+def run(command, timeout=30, **options):
+    """A call on the desktop, bounded: one that hangs fails the check. One
+    that wait_for makes is bounded well within the wait, so that a hung one
+    is asked again."""
+    return subprocess.run(command, timeout=timeout, **options)
 
 
 def xdotool(*args):
@@ -84,8 +85,8 @@ class Program:
         wait_for(lambda: states(self.toggle).contains(pyatspi.STATE_SHOWING), "the toggle shown")
 
     def _xid(self):
-        out = run(["xdotool", "search", "--pid", str(self.process.pid),
-                              "--name", "^Quillmark $"], capture_output=True, text=True).stdout
+        out = run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Quillmark $"],
+                  timeout=5, capture_output=True, text=True).stdout
         ids = out.split()
         return ids[0] if ids else None
 
@@ -132,12 +133,16 @@ def middle(accessible):
 
 
 def click_at(point, times=1):
-    xdotool("mousemove", "--sync", str(point[0]), str(point[1]),
-            "click", "--repeat", str(times), "--delay", "0", "1")
+    # mousemove --sync waits for the pointer to move, which one already there
+    # never does (xdotool gives up after 15 s).
+    here = dict(line.split("=") for line in xdotool("getmouselocation", "--shell").split())
+    move = [] if (int(here["X"]), int(here["Y"])) == point else \
+        ["mousemove", "--sync", str(point[0]), str(point[1])]
+    xdotool(*move, "click", "--repeat", str(times), "--delay", "0", "1")
 
 
 def frame_corner(xid):
-    info = run(["xwininfo", "-id", xid], capture_output=True, text=True).stdout
+    info = run(["xwininfo", "-id", xid], timeout=5, capture_output=True, text=True).stdout
     absolute = {}
     for line in info.splitlines():
         line = line.strip()
@@ -145,8 +150,8 @@ def frame_corner(xid):
             absolute["x"] = int(line.split(":")[1])
         if line.startswith("Absolute upper-left Y:"):
             absolute["y"] = int(line.split(":")[1])
-    extents = run(["xprop", "-id", xid, "_NET_FRAME_EXTENTS"],
-                             capture_output=True, text=True).stdout
+    extents = run(["xprop", "-id", xid, "_NET_FRAME_EXTENTS"], timeout=5,
+                  capture_output=True, text=True).stdout
     if "=" not in extents:
         return None  # not framed yet
     left, _right, top, _bottom = (int(v) for v in extents.split("=")[1].split(","))
@@ -160,17 +165,17 @@ def panel(height):
     process = subprocess.Popen(["xmessage", "-geometry", "800x30+0+0", "panel"],
                                stderr=subprocess.DEVNULL)
     STARTED.append(process)
-    xid = wait_for(lambda: run(["xdotool", "search", "--class", "xmessage"],
-                                          capture_output=True, text=True).stdout.split(),
+    xid = wait_for(lambda: run(["xdotool", "search", "--class", "xmessage"], timeout=5,
+                               capture_output=True, text=True).stdout.split(),
                    "the panel's window")[0]
     strut = "0,0,%d,0,0,0,0,0,0,799,0,0" % height
     run(["xprop", "-id", xid, "-f", "_NET_WM_STRUT_PARTIAL", "32c",
-                    "-set", "_NET_WM_STRUT_PARTIAL", strut], check=True)
+         "-set", "_NET_WM_STRUT_PARTIAL", strut], check=True)
     wanted = "0, %d, 800, %d" % (height, 600 - height)
 
     def work_area():
-        out = run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True,
-                             text=True).stdout
+        out = run(["xprop", "-root", "_NET_WORKAREA"], timeout=5, capture_output=True,
+                  text=True).stdout
         return out.partition("= ")[2].startswith(wanted)
     wait_for(work_area, "a work area of (%s) beside the panel" % wanted)
 
@@ -202,7 +207,7 @@ def repair_with_mouse_and_keyboard():
     check(corner == (299, 203), "the window's frame starts at (299, 203) on the 800 x 600 screen,"
           " a panel's strip included (got %s)" % (corner,))
     icon = run(["xprop", "-id", program.xid, "_NET_WM_ICON"], capture_output=True,
-                          text=True).stdout
+               text=True).stdout
     check("Icon (200 x 150)" in icon, "the window carries the 200 x 150 icon")
     check(states(program.toggle).contains(pyatspi.STATE_FOCUSED), "the toggle has the focus")
     check(not states(program.toggle).contains(pyatspi.STATE_CHECKED), "the toggle starts released")
