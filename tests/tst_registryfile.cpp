@@ -161,8 +161,8 @@ private slots:
     void pathFor();
     void repair_data();
     void repair();
-    void refused_data();
-    void refused();
+    void unprivileged_data();
+    void unprivileged();
     void clientRunning_data();
     void clientRunning();
     void clientOfFolderOwner_data();
@@ -171,7 +171,6 @@ private slots:
     void othersFolder();
     void namedUsersFolder();
     void pathPastTheLimit();
-    void searchOnlyFolder();
 };
 
 void TestRegistryFile::pathFor_data()
@@ -319,19 +318,27 @@ void TestRegistryFile::repair()
         QVERIFY2(exists(users.filePath(path)), qPrintable(path));
 }
 
-void TestRegistryFile::refused_data()
+void TestRegistryFile::unprivileged_data()
 {
+    QTest::addColumn<int>("mode"); // the Steam folder's
     QTest::addColumn<bool>("readOnlyMount");
+    QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<int>("error");
-    QTest::newRow("folder the user may not write") << false << EACCES;
-    QTest::newRow("read-only file system") << true << EROFS;
+    // Nobody may write it, its owner included.
+    QTest::newRow("folder the user may not write")
+        << 0505 << false << Outcome::NotRemoved << EACCES;
+    QTest::newRow("read-only file system") << 0705 << true << Outcome::NotRemoved << EROFS;
+    // Written and searched but not listed, by its owner, who needs no more.
+    QTest::newRow("search-only folder (0311)") << 0311 << false << Outcome::Removed << 0;
 }
 
-// Each refusal is tried by a child: root may remove anything anywhere, so a
+// Each repair is made by a child: root may remove anything anywhere, so a
 // root child gives up root first; the read-only folder is the child's view.
-void TestRegistryFile::refused()
+void TestRegistryFile::unprivileged()
 {
+    QFETCH(int, mode);
     QFETCH(bool, readOnlyMount);
+    QFETCH(Outcome, outcome);
     QFETCH(int, error);
 #ifndef __linux__
     if (readOnlyMount)
@@ -343,13 +350,12 @@ void TestRegistryFile::refused()
     const QString steam = users.filePath(UsersFolder::steamFolder());
     QVERIFY(users.build(
         {"f:" + UsersFolder::homeFile(), "f:" + UsersFolder::steamFolder() + "/config.vdf"}));
-    // Nobody may write it, its owner included; set back for the clean-up.
-    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                              QFileDevice::ReadOther | QFileDevice::ExeOther;
-    QVERIFY(QFile::setPermissions(steam,
-                                  readOnlyMount ? readOnly | QFileDevice::WriteOwner : readOnly));
-    const auto restore =
-        qScopeGuard([&] { QFile::setPermissions(steam, readOnly | QFileDevice::WriteOwner); });
+    // The child's own tree, where it may write.
+    if (mode & 0200 && !readOnlyMount && ::geteuid() == 0)
+        QVERIFY(users.giveTree(QStringLiteral("Users")));
+    const QByteArray steamPath = QFile::encodeName(steam);
+    QCOMPARE(::chmod(steamPath.constData(), static_cast<mode_t>(mode)), 0);
+    const auto restore = qScopeGuard([&] { ::chmod(steamPath.constData(), 0755); });
     const QByteArray rootPath = QFile::encodeName(users.root());
 
     const ChildRepair child = repairInChild(users.usersDir(), [&] {
@@ -363,9 +369,9 @@ void TestRegistryFile::refused()
         QSKIP(readOnlyMount ? "the kernel allows no mount or user namespace here"
                             : "root could not become nobody");
     QCOMPARE(child.status, 0);
-    QCOMPARE(child.outcome, Outcome::NotRemoved);
+    QCOMPARE(child.outcome, outcome);
     QCOMPARE(child.error, error);
-    QVERIFY(QFileInfo::exists(steam + "/registry.vdf"));
+    QCOMPARE(QFileInfo::exists(steam + "/registry.vdf"), outcome != Outcome::Removed);
     QVERIFY(QFileInfo::exists(steam + "/config.vdf"));
 }
 
@@ -520,28 +526,6 @@ void TestRegistryFile::pathPastTheLimit()
     QCOMPARE(::fstatat(folder, "registry.vdf", &info, AT_SYMLINK_NOFOLLOW), -1);
     QCOMPARE(errno, ENOENT);
     ::close(folder);
-}
-
-// A Steam folder its owner may write and search but not list (mode 0311),
-// as an ordinary user, who needs no more to remove a file in it.
-void TestRegistryFile::searchOnlyFolder()
-{
-    UsersFolder users;
-    QVERIFY(users.isValid());
-    const QString steam = users.filePath(UsersFolder::steamFolder());
-    QVERIFY(users.createRegistryFile());
-    if (::geteuid() == 0)
-        QVERIFY(users.giveTree(QStringLiteral("Users")));
-    QCOMPARE(::chmod(QFile::encodeName(steam).constData(), 0311), 0);
-    const auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(steam).constData(), 0755); });
-
-    const ChildRepair child = repairInChild(users.usersDir(), becomeNobody);
-    if (child.status == kCannot)
-        QSKIP("root could not become nobody");
-    QCOMPARE(child.status, 0);
-    QCOMPARE(child.error, 0);
-    QCOMPARE(child.outcome, Outcome::Removed);
-    QVERIFY(!exists(steam + "/registry.vdf"));
 }
 
 QTEST_GUILESS_MAIN(TestRegistryFile)
