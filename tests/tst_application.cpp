@@ -5,8 +5,10 @@
 // requests from the system.
 #include "application.h"
 #include "modalanswerer.h"
+#include "programcopy.h"
 #include "quitsignals.h"
 #include "unit1.h"
+#include "waysout.h"
 
 #include <QProcess>
 #include <QPushButton>
@@ -25,14 +27,14 @@
 namespace {
 
 // Set in a copy of this program that throws from a handler and answers the
-// alert with the button named here.
+// alert with the button given here (a QMessageBox::StandardButton).
 const char kChildEnv[] = "QUILLMARK_ALERT_CHILD";
 
 // Set in a copy of this program that has no descriptor left when it sets up
-// its quit signals, then leaves its window the way named here.
+// its quit signals, then leaves its window the way given here (a WayOut).
 const char kNoDescriptorsEnv[] = "QUILLMARK_NO_DESCRIPTORS_CHILD";
 
-int runWithoutDescriptors(const QByteArray &way)
+int runWithoutDescriptors(WayOut way)
 {
     // Every descriptor taken, below a limit lowered for a few to do.
     rlimit limit = {};
@@ -54,14 +56,7 @@ int runWithoutDescriptors(const QByteArray &way)
 
     TForm1 window;
     window.show();
-    QTimer::singleShot(0, &window, [&] {
-        if (way == "exit")
-            window.Button1->click();
-        else if (way == "close")
-            window.close();
-        else
-            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
-    });
+    QTimer::singleShot(0, &window, [&] { leave(window, way); });
     return QApplication::exec();
 }
 
@@ -85,21 +80,9 @@ int runEcho()
     return QApplication::exec();
 }
 
-// A copy of this program, told by the variable what to do.
-void startCopy(QProcess &child, const char *variable, const QByteArray &value, int ignored = 0)
+int runChild(QMessageBox::StandardButton answer)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(variable), QString::fromLatin1(value));
-    child.setProcessEnvironment(env);
-    // As nohup, or a shell for its background jobs, starts a program.
-    if (ignored)
-        child.setChildProcessModifier([ignored] { ::signal(ignored, SIG_IGN); });
-    child.start(QCoreApplication::applicationFilePath(), {});
-}
-
-int runChild(const QByteArray &answer)
-{
-    ModalAnswerer answerer(answer == "cancel" ? QMessageBox::Cancel : QMessageBox::Ok);
+    ModalAnswerer answerer(answer);
     QTimer::singleShot(0, [] { throw std::runtime_error("handler failed"); });
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     const int status = QApplication::exec();
@@ -120,7 +103,8 @@ private slots:
     void errorText_data();
     void errorText();
     void exceptionShowsAlertAndOkGoesOn();
-    void cancelKillsWithFailure();
+    void alertAnswered_data();
+    void alertAnswered();
     void quitSignals_data();
     void quitSignals();
     void quitSignalKeepsErrno();
@@ -195,21 +179,29 @@ void TestApplication::exceptionShowsAlertAndOkGoesOn()
     QVERIFY(alert.qtOwn);
 }
 
-void TestApplication::cancelKillsWithFailure()
+void TestApplication::alertAnswered_data()
 {
-    for (const QByteArray answer : {"ok", "cancel"}) {
-        QProcess child;
-        startCopy(child, kChildEnv, answer);
-        QVERIFY(child.waitForFinished(20000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        // OK goes back to the loop, which then ends normally; Cancel ends
-        // the program on the spot, and says it failed.
-        if (answer == "ok")
-            QCOMPARE(child.exitCode(), 0);
-        else
-            QCOMPARE(child.exitCode(), EXIT_FAILURE);
-        QCOMPARE(child.readAllStandardOutput(), QByteArray(answer == "ok" ? "loop left\n" : ""));
-    }
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("output");
+    // OK goes back to the loop, which then ends normally; Cancel ends the
+    // program on the spot, and says it failed.
+    QTest::newRow("OK") << QMessageBox::Ok << 0 << QByteArray("loop left\n");
+    QTest::newRow("Cancel") << QMessageBox::Cancel << EXIT_FAILURE << QByteArray();
+}
+
+// The error alert answered in a copy of this program.
+void TestApplication::alertAnswered()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(int, status);
+    QFETCH(QByteArray, output);
+    QProcess child;
+    startCopy(child, kChildEnv, QString::number(answer));
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), status);
+    QCOMPARE(child.readAllStandardOutput(), output);
 }
 
 void TestApplication::quitSignals_data()
@@ -250,19 +242,19 @@ void TestApplication::quitSignalKeepsErrno()
 
 void TestApplication::quitSignalsFailedAloud_data()
 {
-    QTest::addColumn<QByteArray>("way");
-    QTest::newRow("Exit") << QByteArray("exit");
-    QTest::newRow("close button") << QByteArray("close");
-    QTest::newRow("quit request from the system") << QByteArray("quit");
+    QTest::addColumn<WayOut>("way");
+    QTest::newRow("Exit") << WayOut::Exit;
+    QTest::newRow("close button") << WayOut::CloseButton;
+    QTest::newRow("quit request from the system") << WayOut::QuitRequest;
 }
 
 // Without the socket the signals need, the program says which call failed and
 // why, in one line, and goes on: every way out still ends it with 0.
 void TestApplication::quitSignalsFailedAloud()
 {
-    QFETCH(QByteArray, way);
+    QFETCH(WayOut, way);
     QProcess child;
-    startCopy(child, kNoDescriptorsEnv, way);
+    startCopy(child, kNoDescriptorsEnv, QString::number(static_cast<int>(way)));
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
@@ -289,7 +281,9 @@ void TestApplication::ignoredSignalsStayIgnored()
 {
     QFETCH(int, signal);
     QProcess child;
-    startCopy(child, kIgnoredEnv, "1", signal);
+    // As nohup, or a shell for its background jobs, starts a program.
+    child.setChildProcessModifier([signal] { ::signal(signal, SIG_IGN); });
+    startCopy(child, kIgnoredEnv, QStringLiteral("1"));
     QVERIFY(child.waitForStarted(20000));
     const auto answers = [&child] {
         child.write("ping\n");
@@ -313,10 +307,12 @@ int main(int argc, char *argv[])
 {
     Application app(argc, argv);
     if (qEnvironmentVariableIsSet(kNoDescriptorsEnv))
-        return runWithoutDescriptors(qgetenv(kNoDescriptorsEnv));
+        return runWithoutDescriptors(
+            static_cast<WayOut>(qEnvironmentVariableIntValue(kNoDescriptorsEnv)));
     const QuitSignals quitSignals;
     if (qEnvironmentVariableIsSet(kChildEnv))
-        return runChild(qgetenv(kChildEnv));
+        return runChild(
+            static_cast<QMessageBox::StandardButton>(qEnvironmentVariableIntValue(kChildEnv)));
     if (qEnvironmentVariableIsSet(kIgnoredEnv))
         return runEcho();
     TestApplication test;

@@ -7,12 +7,14 @@
 #include "application.h"
 #include "modalanswerer.h"
 #include "picture.h"
+#include "programcopy.h"
 #include "translations.h"
 #include "unit1.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -71,10 +73,8 @@ QStringList childShows(const QStringList &environment, const QString &language)
         env.remove(QString::fromLatin1(name));
     for (const QString &setting : environment)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    env.insert(QString::fromLatin1(kChildEnv), language);
     QProcess child;
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    startCopy(child, kChildEnv, language, env);
     if (!child.waitForFinished(20000) || child.exitCode() != 0)
         return {QStringLiteral("the copy of the program failed: ") +
                 QString::fromLocal8Bit(child.readAllStandardError())};
@@ -97,6 +97,9 @@ enum Line {
     QtsList
 };
 
+// Lines of what a copy shows, by line.
+using Lines = QMap<Line, QString>;
+
 // The application menu's items, by the texts Qt's Cocoa plugin asks for, and
 // what the installed translators answer for each as the plugin asks: in the
 // context QMenuBar first, then MAC_APPLICATION_MENU (qtbase,
@@ -112,6 +115,8 @@ QString menuWord(const char *item)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Lines)
 
 class TestTranslations : public QObject {
     Q_OBJECT
@@ -239,64 +244,73 @@ void TestTranslations::choice()
 void TestTranslations::shown_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("shown"); // the lines from Language to Folder
+    QTest::addColumn<Lines>("lines");   // each as it reads
+    QTest::addColumn<Lines>("endings"); // each as it ends, whatever comes before
 
     const QString path = QStringLiteral("/Users/x/registry.vdf");
     // A reason the program has no words of its own for is the system's.
     const QString full = QStringLiteral("No space left on device");
     QTest::newRow("English") << QString()
-                             << QStringList{"English",
-                                            "Fix Steam",
-                                            "Exit",
-                                            path + " FIXED !",
-                                            path + " could not be removed: Permission denied.",
-                                            "OK",
-                                            "Cancel",
-                                            "LTR",
-                                            "x.",
-                                            "Read-only file system",
-                                            full,
-                                            "Is a directory"};
+                             << Lines{{Language, "English"},
+                                      {Toggle, "Fix Steam"},
+                                      {Exit, "Exit"},
+                                      {Fixed, path + " FIXED !"},
+                                      {Refusal, path + " could not be removed: Permission denied."},
+                                      {Ok, "OK"},
+                                      {Cancel, "Cancel"},
+                                      {Direction, "LTR"},
+                                      {Alert, "x."},
+                                      {ReadOnly, "Read-only file system"},
+                                      {DiskFull, full},
+                                      {Folder, "Is a directory"}}
+                             << Lines{};
     // No English word in a German refusal.
     QTest::newRow("de") << "de"
-                        << QStringList{"de",
-                                       "Reparieren",
-                                       "Beenden",
-                                       path + " REPARIERT!",
-                                       path + " konnte nicht entfernt werden: Zugriff verweigert.",
-                                       "OK",
-                                       "Abbrechen",
-                                       "LTR",
-                                       "x.",
-                                       "Schreibgeschütztes Dateisystem",
-                                       full,
-                                       "Ist ein Verzeichnis"};
+                        << Lines{{Language, "de"},
+                                 {Toggle, "Reparieren"},
+                                 {Exit, "Beenden"},
+                                 {Fixed, path + " REPARIERT!"},
+                                 {Refusal,
+                                  path + " konnte nicht entfernt werden: Zugriff verweigert."},
+                                 {Ok, "OK"},
+                                 {Cancel, "Abbrechen"},
+                                 {Direction, "LTR"},
+                                 {Alert, "x."},
+                                 {ReadOnly, "Schreibgeschütztes Dateisystem"},
+                                 {DiskFull, full},
+                                 {Folder, "Ist ein Verzeichnis"}}
+                        << Lines{};
     // The path a left-to-right island in a message that reads from the right.
     QTest::newRow("ar, right to left")
-        << "ar" << QStringList{"ar", {}, {},  QChar(0x2066) + path + QChar(0x2069) + " تم الإصلاح!",
-                               {},   {}, {},  "RTL",
-                               {},   {}, full};
-    // Its own full stop, in the refusal (below) and in the error alert.
+        << "ar"
+        << Lines{{Language, "ar"},
+                 {Fixed, QChar(0x2066) + path + QChar(0x2069) + " تم الإصلاح!"},
+                 {Direction, "RTL"},
+                 {DiskFull, full}}
+        << Lines{};
+    // Its own full stop, in the refusal and in the error alert.
     QTest::newRow("ja, its own full stop")
-        << "ja"
-        << QStringList{"ja", "修復",       "終了", {},    {},
-                       "OK", "キャンセル", "LTR",  "x。", "読み出し専用のファイルシステムです",
-                       full};
+        << "ja" << Lines{{Language, "ja"},       {Toggle, "修復"},
+                         {Exit, "終了"},         {Ok, "OK"},
+                         {Cancel, "キャンセル"}, {Direction, "LTR"},
+                         {Alert, "x。"},         {ReadOnly, "読み出し専用のファイルシステムです"},
+                         {DiskFull, full}}
+        << Lines{{Refusal, "。"}};
 }
 
-// What a user of the language sees, in a copy of the program; an entry
-// empty or left out is not compared.
+// What a user of the language sees, in a copy of the program; a line a row
+// does not name is not compared.
 void TestTranslations::shown()
 {
     QFETCH(QString, language);
-    QFETCH(QStringList, shown);
+    QFETCH(Lines, lines);
+    QFETCH(Lines, endings);
     const QStringList got = childShows({}, language);
     QVERIFY2(got.size() > Folder, qPrintable(got.join('\n')));
-    for (int line = Language; line <= Folder; ++line)
-        if (line < shown.size() && !shown.at(line).isEmpty())
-            QCOMPARE(got.at(line), shown.at(line));
-    if (language == QLatin1String("ja"))
-        QVERIFY2(got.at(Refusal).endsWith(QStringLiteral("。")), qPrintable(got.at(Refusal)));
+    for (auto line = lines.cbegin(); line != lines.cend(); ++line)
+        QCOMPARE(got.at(line.key()), line.value());
+    for (auto line = endings.cbegin(); line != endings.cend(); ++line)
+        QVERIFY2(got.at(line.key()).endsWith(line.value()), qPrintable(got.at(line.key())));
 }
 
 void TestTranslations::qtWords_data()

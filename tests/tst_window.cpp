@@ -10,6 +10,7 @@
 #include "screenreader.h"
 #include "unit1.h"
 #include "usersfolder.h"
+#include "waysout.h"
 
 #include <QAccessible>
 #include <QDeadlineTimer>
@@ -67,7 +68,47 @@ void queueSpace(QWindow *window)
                                                        QStringLiteral(" "));
 }
 
+// The window's two buttons, as a row names them.
+enum class Control { ToggleBox1, Button1 };
+
+QPushButton *buttonFor(const TForm1 &window, Control which)
+{
+    switch (which) {
+    case Control::ToggleBox1:
+        return window.ToggleBox1;
+    case Control::Button1:
+        return window.Button1;
+    }
+    return nullptr;
+}
+
+// How a person flips the toggle.
+enum class Input { Mouse, Keyboard };
+
+// Input that arrives before the first of it is handled.
+enum class Arrival {
+    TwoClicks,
+    TwoSpaces,
+    SpaceOnMessage, // the second Space once the message is up
+};
+
+// When an assistive technology's action comes.
+enum class Situation {
+    Idle,
+    Twice,      // twice, before the first is taken
+    MessageUp,  // while the message is up
+    JustBefore, // taken while idle, its turn after a click that brings the message up
+    Disabled,   // on a disabled button
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Control)
+Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(Arrival)
+Q_DECLARE_METATYPE(Situation)
+Q_DECLARE_METATYPE(registryfile::Outcome)
+Q_DECLARE_METATYPE(std::optional<QByteArray>)
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -77,7 +118,9 @@ private slots:
     void initTestCase() { installAccessibility(); }
     void init();
     // First, while this process has built no window yet.
+    void accessibility_data();
     void accessibility();
+    void form_data();
     void form();
     void placement();
     void picture();
@@ -90,6 +133,8 @@ private slots:
     void accessibilityActions();
     void toggleRepairsBothWays_data();
     void toggleRepairsBothWays();
+    void messageFor_data();
+    void messageFor();
     void messages_data();
     void messages();
     void messageOnThePlatform_data();
@@ -109,13 +154,16 @@ private:
     {
         QVERIFY(users->createRegistryFile(user));
     }
-    void flip(QPushButton *toggle, const QByteArray &how)
+    void flip(QPushButton *toggle, Input input)
     {
-        if (how == "mouse") {
+        switch (input) {
+        case Input::Mouse:
             QTest::mouseClick(toggle, Qt::LeftButton);
-        } else {
+            return;
+        case Input::Keyboard:
             toggle->setFocus();
             QTest::keyClick(toggle, Qt::Key_Space);
+            return;
         }
     }
 
@@ -130,8 +178,27 @@ void TestWindow::init()
     steamRuns = false;
 }
 
+void TestWindow::form_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("checkable");
+    QTest::newRow("ToggleBox1") << Control::ToggleBox1 << "ToggleBox1"
+                                << "Fix Steam" << QRect(8, 160, 90, 25) << true;
+    QTest::newRow("Button1") << Control::Button1 << "Button1"
+                             << "Exit" << QRect(104, 160, 90, 25) << false;
+}
+
+// The window, and one of its buttons in it.
 void TestWindow::form()
 {
+    QFETCH(Control, control);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, checkable);
     createRegistryFile();
     ModalAnswerer answerer;
     TForm1 window(nullptr, usersDir(), standInLook);
@@ -144,26 +211,16 @@ void TestWindow::form()
     QCOMPARE(window.Image1->geometry(), QRect(0, 0, 201, 193));
     QCOMPARE(window.Image1->focusPolicy(), Qt::NoFocus);
 
-    struct Expected {
-        QPushButton *button;
-        const char *name;
-        QString caption;
-        QRect geometry;
-        bool checkable;
-    };
-    for (const Expected &e :
-         {Expected{window.ToggleBox1, "ToggleBox1", "Fix Steam", {8, 160, 90, 25}, true},
-          Expected{window.Button1, "Button1", "Exit", {104, 160, 90, 25}, false}}) {
-        QCOMPARE(e.button->objectName(), QString::fromLatin1(e.name));
-        QCOMPARE(e.button->text(), e.caption);
-        QCOMPARE(e.button->geometry(), e.geometry);
-        QCOMPARE(e.button->isCheckable(), e.checkable);
-        QCOMPARE(e.button->isChecked(), false);
-        QCOMPARE(e.button->font().family(), QStringLiteral("Lucida Grande"));
-        QCOMPARE(e.button->font().pixelSize(), 12);
-        // The picture is underneath: a click on the button reaches the button.
-        QCOMPARE(window.childAt(e.geometry.center()), e.button);
-    }
+    QPushButton *button = buttonFor(window, control);
+    QCOMPARE(button->objectName(), name);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->isCheckable(), checkable);
+    QCOMPARE(button->isChecked(), false);
+    QCOMPARE(button->font().family(), QStringLiteral("Lucida Grande"));
+    QCOMPARE(button->font().pixelSize(), 12);
+    // The picture is underneath: a click on the button reaches the button.
+    QCOMPARE(window.childAt(geometry.center()), button);
 
     // Building and showing the window repairs nothing.
     QVERIFY(QFile::exists(registryFile()));
@@ -172,7 +229,7 @@ void TestWindow::form()
     // The picture control follows the client area; the buttons stay put.
     window.resize(320, 260);
     QTRY_COMPARE(window.Image1->geometry(), QRect(0, 0, 320, 260));
-    QCOMPARE(window.ToggleBox1->geometry(), QRect(8, 160, 90, 25));
+    QCOMPARE(button->geometry(), geometry);
 }
 
 void TestWindow::placement()
@@ -340,10 +397,38 @@ void TestWindow::focusAndTabOrder()
     QCOMPARE(QApplication::focusWidget(), window.ToggleBox1);
 }
 
+void TestWindow::accessibility_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("toolTip"); // as plain text
+
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString focus = QAccessibleActionInterface::setFocusAction();
+    QTest::newRow("ToggleBox1") << Control::ToggleBox1 << "Fix Steam" << kToggleHelp
+                                << QAccessible::CheckBox << QStringList{toggle, press, focus}
+                                << kToggleHelp;
+    QTest::newRow("Button1") << Control::Button1 << "Exit"
+                             << "Quits Quillmark." << QAccessible::Button
+                             << QStringList{press, focus} << QString();
+}
+
+// The window as a screen reader meets it, and one of its buttons.
 void TestWindow::accessibility()
 {
-    // Listening before the first window is built: Qt may describe the form
-    // while it is being built, and keeps the first description it made.
+    QFETCH(Control, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, toolTip);
+    // Listening before the window is built (the first row's is this
+    // process's first): Qt may describe the form while it is being built,
+    // and keeps the first description it made.
     ScreenReader reader;
     TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
@@ -353,37 +438,23 @@ void TestWindow::accessibility()
     QVERIFY(form);
     QCOMPARE(form->role(), QAccessible::Window);
     QCOMPARE(form->text(QAccessible::Name), QStringLiteral("Quillmark "));
-    struct Expected {
-        QPushButton *button;
-        const char *name;
-        QString description;
-        QAccessible::Role role;
-        QStringList actions;
-    };
-    const QString toggle = QAccessibleActionInterface::toggleAction();
-    const QString press = QAccessibleActionInterface::pressAction();
-    const QString focus = QAccessibleActionInterface::setFocusAction();
-    for (const Expected &e : {Expected{window.ToggleBox1,
-                                       "Fix Steam",
-                                       kToggleHelp,
-                                       QAccessible::CheckBox,
-                                       {toggle, press, focus}},
-                              Expected{window.Button1,
-                                       "Exit",
-                                       QStringLiteral("Quits Quillmark."),
-                                       QAccessible::Button,
-                                       {press, focus}}}) {
-        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(e.button);
-        QVERIFY(control);
-        QCOMPARE(control->text(QAccessible::Name), QString::fromLatin1(e.name));
-        QCOMPARE(control->text(QAccessible::Description), e.description);
-        QCOMPARE(control->role(), e.role);
-        QCOMPARE(control->state().checkable, e.button->isCheckable());
-        QVERIFY(control->state().focusable);
-        QVERIFY(control->actionInterface());
-        QCOMPARE(control->actionInterface()->actionNames(), e.actions);
-        QVERIFY(form->indexOfChild(control) >= 0);
-    }
+
+    QPushButton *button = buttonFor(window, control);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->text(QAccessible::Description), description);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->state().checkable, button->isCheckable());
+    QVERIFY(accessible->state().focusable);
+    QVERIFY(accessible->actionInterface());
+    QCOMPARE(accessible->actionInterface()->actionNames(), actions);
+    QVERIFY(form->indexOfChild(accessible) >= 0);
+    // The tooltip says what the description says, as rich text only so that
+    // it wraps.
+    QCOMPARE(button->toolTip().isEmpty(), toolTip.isEmpty());
+    QCOMPARE(QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText(), toolTip);
+
     // The picture is an image, 200 x 150, and no control.
     QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(window.Image1);
     QVERIFY(picture);
@@ -392,10 +463,6 @@ void TestWindow::accessibility()
     QVERIFY(picture->imageInterface());
     QCOMPARE(picture->imageInterface()->imageSize(), QSize(200, 150));
     QVERIFY(form->indexOfChild(picture) >= 0);
-    // The tooltip says the same, as rich text only so that it wraps.
-    QCOMPARE(QTextDocumentFragment::fromHtml(window.ToggleBox1->toolTip()).toPlainText(),
-             kToggleHelp);
-    QVERIFY(window.Button1->toolTip().isEmpty());
     // The toggle's checked state follows the button.
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(window.ToggleBox1);
     QVERIFY(!box->state().checked);
@@ -429,15 +496,15 @@ void TestWindow::toggleAnnouncedBeforeMessage()
 
 void TestWindow::inputArrivingTogether_data()
 {
-    QTest::addColumn<QByteArray>("how");
-    QTest::newRow("two clicks at once") << QByteArray("clicks");
-    QTest::newRow("two Spaces at once") << QByteArray("spaces");
-    QTest::newRow("second Space while the message is up") << QByteArray("space on message");
+    QTest::addColumn<Arrival>("arrival");
+    QTest::newRow("two clicks at once") << Arrival::TwoClicks;
+    QTest::newRow("two Spaces at once") << Arrival::TwoSpaces;
+    QTest::newRow("second Space while the message is up") << Arrival::SpaceOnMessage;
 }
 
 void TestWindow::inputArrivingTogether()
 {
-    QFETCH(QByteArray, how);
+    QFETCH(Arrival, arrival);
     createRegistryFile();
     TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
@@ -445,12 +512,13 @@ void TestWindow::inputArrivingTogether()
     QTRY_COMPARE(QApplication::focusWidget(), window.ToggleBox1);
     QSignalSpy flips(window.ToggleBox1, &QPushButton::toggled);
     // The last row leaves the message to the second Space.
-    ModalAnswerer answerer(how == "space on message" ? QMessageBox::NoButton : QMessageBox::Ok);
+    const bool spaceOnMessage = arrival == Arrival::SpaceOnMessage;
+    ModalAnswerer answerer(spaceOnMessage ? QMessageBox::NoButton : QMessageBox::Ok);
     // Read only once the input sent with the click has arrived: an answer
     // timed before it, which a slow build makes likely, would let it through.
     answerer.ready = [] { return QWindowSystemInterface::windowSystemEventsQueued() == 0; };
     bool unanswered = false;
-    if (how == "space on message")
+    if (spaceOnMessage)
         answerer.onMessage = [&](const ModalAnswerer::Seen &) {
             QWidget *box = QApplication::activeModalWidget();
             queueSpace(box->windowHandle());
@@ -463,13 +531,18 @@ void TestWindow::inputArrivingTogether()
 
     // Both complete before the first is handled: the repair's message, shown
     // inside the first change, takes what follows from the window.
-    if (how == "clicks") {
+    switch (arrival) {
+    case Arrival::TwoClicks:
         queueClick(window.ToggleBox1);
         queueClick(window.ToggleBox1);
-    } else {
+        break;
+    case Arrival::TwoSpaces:
         queueSpace(window.windowHandle());
-        if (how == "spaces")
-            queueSpace(window.windowHandle());
+        queueSpace(window.windowHandle());
+        break;
+    case Arrival::SpaceOnMessage:
+        queueSpace(window.windowHandle());
+        break;
     }
     QTRY_VERIFY(QWindowSystemInterface::windowSystemEventsQueued() == 0 &&
                 !QApplication::activeModalWidget() && answerer.seen.size() >= 1);
@@ -485,48 +558,46 @@ void TestWindow::inputArrivingTogether()
 
 void TestWindow::accessibilityActions_data()
 {
-    QTest::addColumn<QByteArray>("target"); // "toggle" or "exit"
+    QTest::addColumn<Control>("target");
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QByteArray>("situation");
-    QTest::addColumn<bool>("acts");
+    QTest::addColumn<Situation>("situation");
+    // How often the toggle changed, and a message came, once all is done:
+    // an action that acts, or a click that brought the message up.
+    QTest::addColumn<int>("changes");
 
     const QString toggle = QAccessibleActionInterface::toggleAction();
     const QString press = QAccessibleActionInterface::pressAction();
     const QString focus = QAccessibleActionInterface::setFocusAction();
-    QTest::newRow("Toggle, idle") << QByteArray("toggle") << toggle << QByteArray("idle") << true;
-    QTest::newRow("Press, idle") << QByteArray("toggle") << press << QByteArray("idle") << true;
+    const Control box = Control::ToggleBox1;
+    const Control exit = Control::Button1;
+    QTest::newRow("Toggle, idle") << box << toggle << Situation::Idle << 1;
+    QTest::newRow("Press, idle") << box << press << Situation::Idle << 1;
     QTest::newRow("Toggle twice before the first is taken")
-        << QByteArray("toggle") << toggle << QByteArray("twice") << true;
-    QTest::newRow("Toggle, message up")
-        << QByteArray("toggle") << toggle << QByteArray("message up") << false;
-    QTest::newRow("Press, message up")
-        << QByteArray("toggle") << press << QByteArray("message up") << false;
+        << box << toggle << Situation::Twice << 1;
+    QTest::newRow("Toggle, message up") << box << toggle << Situation::MessageUp << 1;
+    QTest::newRow("Press, message up") << box << press << Situation::MessageUp << 1;
     QTest::newRow("Toggle taken just before the message")
-        << QByteArray("toggle") << toggle << QByteArray("just before") << false;
-    QTest::newRow("Exit's Press, message up")
-        << QByteArray("exit") << press << QByteArray("message up") << false;
-    QTest::newRow("Exit's SetFocus, message up")
-        << QByteArray("exit") << focus << QByteArray("message up") << false;
-    QTest::newRow("Toggle, disabled")
-        << QByteArray("toggle") << toggle << QByteArray("disabled") << false;
-    QTest::newRow("Exit's Press, disabled")
-        << QByteArray("exit") << press << QByteArray("disabled") << false;
+        << box << toggle << Situation::JustBefore << 1;
+    QTest::newRow("Exit's Press, message up") << exit << press << Situation::MessageUp << 1;
+    QTest::newRow("Exit's SetFocus, message up") << exit << focus << Situation::MessageUp << 1;
+    QTest::newRow("Toggle, disabled") << box << toggle << Situation::Disabled << 0;
+    QTest::newRow("Exit's Press, disabled") << exit << press << Situation::Disabled << 0;
 }
 
 // An assistive technology's action is answered at once and becomes a click
 // from the event loop; nothing acts on the window while the message is up.
 void TestWindow::accessibilityActions()
 {
-    QFETCH(QByteArray, target);
+    QFETCH(Control, target);
     QFETCH(QString, action);
-    QFETCH(QByteArray, situation);
-    QFETCH(bool, acts);
+    QFETCH(Situation, situation);
+    QFETCH(int, changes);
     createRegistryFile();
     TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_COMPARE(QApplication::focusWidget(), window.ToggleBox1);
-    QPushButton *button = target == "toggle" ? window.ToggleBox1 : window.Button1;
+    QPushButton *button = buttonFor(window, target);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
     QVERIFY(accessible && accessible->actionInterface());
     QAccessibleActionInterface *actions = accessible->actionInterface();
@@ -541,23 +612,29 @@ void TestWindow::accessibilityActions()
         actedInside = actedInside || flips.size() + exits.size() != before;
     };
 
-    if (situation == "disabled") {
+    switch (situation) {
+    case Situation::Idle:
+        QVERIFY(actions->actionNames().contains(action));
+        act();
+        break;
+    case Situation::Twice:
+        QVERIFY(actions->actionNames().contains(action));
+        act();
+        act();
+        break;
+    case Situation::MessageUp:
+        answerer.onMessage = [&](const ModalAnswerer::Seen &) { act(); };
+        QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
+        break;
+    case Situation::JustBefore:
+        act();
+        QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
+        break;
+    case Situation::Disabled:
         button->setEnabled(false);
         QVERIFY(!actions->actionNames().contains(action));
         act();
-    } else if (situation == "message up") {
-        answerer.onMessage = [&](const ModalAnswerer::Seen &) { act(); };
-        QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
-    } else if (situation == "just before") {
-        // Taken while idle, but its turn comes after a click that brings the
-        // message up.
-        act();
-        QTest::mouseClick(window.ToggleBox1, Qt::LeftButton);
-    } else {
-        QVERIFY(actions->actionNames().contains(action));
-        act();
-        if (situation == "twice")
-            act();
+        break;
     }
     QVERIFY(!actedInside);
     QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -565,12 +642,9 @@ void TestWindow::accessibilityActions()
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 
-    const bool clicked = situation == "message up" || situation == "just before";
-    if (target == "exit") {
-        QCOMPARE(exits.size(), 0);
+    QCOMPARE(exits.size(), 0);
+    if (target == Control::Button1)
         QCOMPARE(window.focusWidget(), window.ToggleBox1);
-    }
-    const int changes = (target == "toggle" && acts) || clicked ? 1 : 0;
     QCOMPARE(flips.size(), changes);
     QCOMPARE(window.ToggleBox1->isChecked(), changes == 1);
     QCOMPARE(answerer.seen.size(), changes);
@@ -580,14 +654,14 @@ void TestWindow::accessibilityActions()
 
 void TestWindow::toggleRepairsBothWays_data()
 {
-    QTest::addColumn<QByteArray>("how");
-    QTest::newRow("mouse") << QByteArray("mouse");
-    QTest::newRow("space on the focused toggle") << QByteArray("space");
+    QTest::addColumn<Input>("input");
+    QTest::newRow("mouse") << Input::Mouse;
+    QTest::newRow("space on the focused toggle") << Input::Keyboard;
 }
 
 void TestWindow::toggleRepairsBothWays()
 {
-    QFETCH(QByteArray, how);
+    QFETCH(Input, input);
     createRegistryFile();
     createRegistryFile(QStringLiteral("bob"));
     TForm1 window(nullptr, usersDir(), standInLook);
@@ -598,7 +672,7 @@ void TestWindow::toggleRepairsBothWays()
     const QString path = registryFile();
 
     // Pressed in: the file goes, and the message says so.
-    flip(window.ToggleBox1, how);
+    flip(window.ToggleBox1, input);
     QCOMPARE(flips.size(), 1);
     QVERIFY(window.ToggleBox1->isChecked());
     QTRY_COMPARE(answerer.seen.size(), 1);
@@ -608,7 +682,7 @@ void TestWindow::toggleRepairsBothWays()
     QVERIFY(!QFile::exists(path));
 
     // Released: the same steps again, with nothing left to remove.
-    flip(window.ToggleBox1, how);
+    flip(window.ToggleBox1, input);
     QCOMPARE(flips.size(), 2);
     QVERIFY(!window.ToggleBox1->isChecked());
     QTRY_COMPARE(answerer.seen.size(), 2);
@@ -616,7 +690,7 @@ void TestWindow::toggleRepairsBothWays()
 
     // The client wrote it again: it is removed again.
     createRegistryFile();
-    flip(window.ToggleBox1, how);
+    flip(window.ToggleBox1, input);
     QTRY_COMPARE(answerer.seen.size(), 3);
     QCOMPARE(flips.size(), 3);
     QCOMPARE(answerer.seen.at(2).text, path + " FIXED !");
@@ -629,82 +703,122 @@ void TestWindow::toggleRepairsBothWays()
     QVERIFY(QFile::exists(registryFile(QStringLiteral("bob"))));
 }
 
+void TestWindow::messageFor_data()
+{
+    QTest::addColumn<registryfile::Outcome>("outcome");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+
+    using registryfile::Outcome;
+    const QByteArray path = "/Users/alice" + kFileInHome.toUtf8();
+    const QString shown = QString::fromUtf8(path);
+    const auto refused = [&shown](const QString &reason) {
+        return shown + " could not be removed: " + reason + '.';
+    };
+    const auto information = QMessageBox::Information;
+    const auto warning = QMessageBox::Warning;
+    QTest::newRow("removed") << Outcome::Removed << path << 0 << shown + " FIXED !" << information;
+    QTest::newRow("nothing to fix") << Outcome::NothingToFix << path << 0
+                                    << shown + " Nothing to fix or allready fixed !" << information;
+    QTest::newRow("unusable name")
+        << Outcome::UnusableUser << path << 0
+        << shown + " was not removed: USER does not name a user folder." << warning;
+    QTest::newRow("Steam running")
+        << Outcome::ClientRunning << path << 0
+        << shown + " was not removed: Steam is running. Quit Steam, or force it to quit if it does "
+                   "not respond, then try again."
+        << warning;
+    QTest::newRow("another user's folder")
+        << Outcome::OtherUsers << path << 0
+        << shown + " was not removed: the folder that holds it belongs to another user." << warning;
+    // The refusals a repair meets, in the program's own words: macOS's.
+    QTest::newRow("EACCES") << Outcome::NotRemoved << path << EACCES << refused("Permission denied")
+                            << warning;
+    QTest::newRow("EPERM") << Outcome::NotRemoved << path << EPERM
+                           << refused("Operation not permitted") << warning;
+    QTest::newRow("EROFS") << Outcome::NotRemoved << path << EROFS
+                           << refused("Read-only file system") << warning;
+    QTest::newRow("EBUSY") << Outcome::NotRemoved << path << EBUSY << refused("Resource busy")
+                           << warning;
+    QTest::newRow("EISDIR") << Outcome::NotRemoved << path << EISDIR << refused("Is a directory")
+                            << warning;
+    QTest::newRow("ELOOP") << Outcome::NotRemoved << path << ELOOP
+                           << refused("Too many levels of symbolic links") << warning;
+    QTest::newRow("ENAMETOOLONG") << Outcome::NotRemoved << path << ENAMETOOLONG
+                                  << refused("File name too long") << warning;
+    QTest::newRow("EIO") << Outcome::NotRemoved << path << EIO << refused("Input/output error")
+                         << warning;
+    // Any other in the system's own words.
+    QTest::newRow("ENOSPC") << Outcome::NotRemoved << path << ENOSPC
+                            << refused(QString::fromLocal8Bit(std::strerror(ENOSPC))) << warning;
+    // A path's own %1 and %2 are text, not places for the reason to go.
+    const QByteArray percent = "/Users/%2%1" + kFileInHome.toUtf8();
+    QTest::newRow("a path holding %2 and %1")
+        << Outcome::NotRemoved << percent << EACCES
+        << QString::fromUtf8(percent) + " could not be removed: Permission denied." << warning;
+}
+
+// The message's text and icon for each outcome of a repair.
+void TestWindow::messageFor()
+{
+    QFETCH(registryfile::Outcome, outcome);
+    QFETCH(QByteArray, path);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+    QFETCH(QMessageBox::Icon, icon);
+    QCOMPARE(TForm1::messageFor({outcome, path.toStdString(), error}), text);
+    QCOMPARE(TForm1::iconFor(outcome), icon);
+}
+
 void TestWindow::messages_data()
 {
-    QTest::addColumn<QByteArray>("user"); // "-" leaves USER unset
-    QTest::addColumn<QString>("inPlace"); // what is where the file or its folder would be
-    QTest::addColumn<bool>("steamRunning");
+    QTest::addColumn<std::optional<QByteArray>>("user"); // none: USER unset
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QMessageBox::Icon>("icon");
 
-    const auto refused = [](int error) {
-        return " could not be removed: " + QString::fromLocal8Bit(strerror(error)) + '.';
-    };
-    const QString unusable = QStringLiteral(" was not removed: USER does not name a user folder.");
     const QString nothing = QStringLiteral(" Nothing to fix or allready fixed !");
-    const auto warning = QMessageBox::Warning;
-    QTest::newRow("unset") << QByteArray("-") << QString() << false << unusable << warning;
-    QTest::newRow("climbs out") << QByteArray("x/../alice") << QString() << false << unusable
-                                << warning;
-    QTest::newRow("dot dot") << QByteArray("..") << QString() << false << unusable << warning;
-    QTest::newRow("longer than the system takes")
-        << QByteArray(5000, 'a') << QString() << false << refused(ENAMETOOLONG) << warning;
-    // A name's own %1 and %2 are text, not places for the reason to go.
-    QTest::newRow("a name holding %2 and %1")
-        << QByteArray("%2%1") + QByteArray(5000, 'a') << QString() << false << refused(ENAMETOOLONG)
-        << warning;
-    QTest::newRow("refused") << QByteArray("alice") << "folder" << false
-                             << refused(usersfolder::kFolderError) << warning;
-    QTest::newRow("Steam running")
-        << QByteArray("alice") << QString() << true
-        << " was not removed: Steam is running. Quit Steam, or force it to quit if it does not "
-           "respond, then try again."
-        << warning;
-    QTest::newRow("another user's folder")
-        << QByteArray("alice") << "others' Steam" << false
-        << " was not removed: the folder that holds it belongs to another user." << warning;
+    QTest::newRow("unset") << std::optional<QByteArray>()
+                           << " was not removed: USER does not name a user folder."
+                           << QMessageBox::Warning;
     // No such folder, whatever the system says of a name that is not UTF-8.
-    QTest::newRow("not UTF-8") << QByteArray("caf\xe9") << QString() << false << nothing
+    QTest::newRow("not UTF-8") << std::optional<QByteArray>("caf\xe9") << nothing
                                << QMessageBox::Information;
     // Names that look like markup are shown, and read out, as typed.
-    QTest::newRow("a tag") << QByteArray("<b>bob") << QString() << false << nothing
+    QTest::newRow("a tag") << std::optional<QByteArray>("<b>bob") << nothing
                            << QMessageBox::Information;
-    QTest::newRow("an entity") << QByteArray("&lt;bob&gt;") << QString() << false << nothing
+    QTest::newRow("an entity") << std::optional<QByteArray>("&lt;bob&gt;") << nothing
                                << QMessageBox::Information;
+    // A name's own %1 and %2 are text, not places for the reason to go.
+    QTest::newRow("a name holding %2 and %1")
+        << std::optional<QByteArray>("%2%1" + QByteArray(5000, 'a'))
+        << " could not be removed: File name too long." << QMessageBox::Warning;
 }
 
+// What the window itself makes of USER, and the message it shows.
 void TestWindow::messages()
 {
-    QFETCH(QByteArray, user);
-    QFETCH(QString, inPlace);
-    QFETCH(bool, steamRunning);
+    QFETCH(std::optional<QByteArray>, user);
     QFETCH(QString, outcome);
     QFETCH(QMessageBox::Icon, icon);
-    if (steamRunning)
-        createRegistryFile();
-    steamRuns = steamRunning;
     // USER alone names the user: the names a session may set beside it all
-    // name alice here, whose file must stay where USER is unset.
+    // name alice here, whose file must stay whatever USER says.
+    createRegistryFile();
     QList<std::pair<const char *, std::optional<QByteArray>>> before;
     const auto restore = qScopeGuard([&] {
         for (const auto &[name, value] : std::as_const(before))
             value ? qputenv(name, *value) : qunsetenv(name);
     });
-    if (user == "-") {
-        qunsetenv("USER");
-        createRegistryFile();
-        for (const char *name : {"LOGNAME", "USERNAME"}) {
-            before.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
-                                                                 : std::nullopt});
-            qputenv(name, "alice");
-        }
-    } else {
-        qputenv("USER", user);
+    for (const char *name : {"LOGNAME", "USERNAME"}) {
+        before.append(
+            {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, "alice");
     }
-    if (inPlace == "folder")
-        QVERIFY(QDir().mkpath(registryFile()));
-    if (inPlace == "others' Steam")
-        QVERIFY(users->makeFolder(UsersFolder::steamFolder(), usersfolder::Whose::Given));
+    if (user)
+        qputenv("USER", *user);
+    else
+        qunsetenv("USER");
 
     TForm1 window(nullptr, usersDir(), standInLook);
     ModalAnswerer answerer;
@@ -721,21 +835,19 @@ void TestWindow::messages()
     window.ToggleBox1Change();
     QCOMPARE(answerer.seen.size(), 2);
     QCOMPARE(answerer.seen.at(1).text, answerer.seen.at(0).text);
-    const QByteArray name = user == "-" ? QByteArray() : user;
-    const QString path =
-        QString::fromUtf8(QFile::encodeName(users->path() + '/') + name) + kFileInHome;
+    // USER's bytes as they are, in the path as they are.
+    const QByteArray name = user.value_or(QByteArray());
+    QCOMPARE(QByteArray::fromStdString(USER), name);
+    const QByteArray built = QByteArray::fromStdString(usersDir()) + name + kFileInHome.toUtf8();
+    QCOMPARE(QByteArray::fromStdString(FILENAME), built);
+    const QString path = QString::fromUtf8(built);
     const ModalAnswerer::Seen &message = answerer.seen.at(0);
     QCOMPARE(message.text, path + outcome);
     QCOMPARE(message.heard, path + outcome);
     QCOMPARE(message.icon, icon);
     QCOMPARE(message.buttons, QStringList{"OK"});
     QVERIFY(message.qtOwn);
-    if (inPlace == "folder")
-        QVERIFY(QFileInfo(registryFile()).isDir());
-    if (inPlace == "others' Steam" && ::geteuid() == 0)
-        QVERIFY(QFile::exists(registryFile()));
-    if (steamRunning || user == "-")
-        QVERIFY(QFile::exists(registryFile()));
+    QVERIFY(QFile::exists(registryFile()));
 }
 
 void TestWindow::messageOnThePlatform_data()
@@ -824,50 +936,45 @@ void TestWindow::messageOnThePlatform()
     }
 
     // Read inside the handler's modal loop once the box is on screen, then
-    // its OK clicked; a box that never appears is given up on, so that the
-    // handler returns and the test can fail.
-    struct Shown {
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        bool iconDrawn = false;
-        bool clicked = false;
-        QString screenshotFailed;
-    } shown;
+    // its OK clicked there; a box that never appears is given up on, so that
+    // the handler returns and the test can fail.
+    ModalAnswerer answerer(QMessageBox::NoButton);
     bool gaveUp = false;
     bool clickMade = true;
+    bool iconDrawn = false;
+    QString screenshotFailed;
     QDeadlineTimer deadline(20000);
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || shown.clicked || gaveUp)
-            return;
-        QWindow *handle = box->windowHandle();
-        if (!handle || !handle->isExposed()) {
-            if (deadline.hasExpired()) {
-                gaveUp = true;
-                box->done(QMessageBox::Ok);
-            }
-            return;
+    const auto box = [] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); };
+    answerer.ready = [&] {
+        const QWindow *handle = box()->windowHandle();
+        if (handle && handle->isExposed())
+            return true;
+        if (deadline.hasExpired() && !gaveUp) {
+            gaveUp = true;
+            box()->done(QMessageBox::Ok);
         }
-        shown = {box->text(), box->icon(), !box->iconPixmap().isNull(), true,
-                 screenshot(QString::fromLatin1(QTest::currentDataTag()),
-                            box->frameGeometry().united(window.frameGeometry()))};
-        if (!clickOnScreen(handle, box->button(QMessageBox::Ok))) {
+        return false;
+    };
+    answerer.onMessage = [&](const ModalAnswerer::Seen &) {
+        iconDrawn = !box()->iconPixmap().isNull();
+        screenshotFailed = screenshot(QString::fromLatin1(QTest::currentDataTag()),
+                                      box()->frameGeometry().united(window.frameGeometry()));
+        if (!clickOnScreen(box()->windowHandle(), box()->button(QMessageBox::Ok))) {
             clickMade = false;
-            box->done(QMessageBox::Ok);
+            box()->done(QMessageBox::Ok);
         }
-    });
-    poll.start(10);
+    };
     queueClick(window.ToggleBox1);
-    QTRY_VERIFY_WITH_TIMEOUT(shown.clicked || gaveUp, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!answerer.seen.isEmpty() || gaveUp, 30000);
     QVERIFY2(!gaveUp, "the message never appeared as a window of Qt's own");
     QVERIFY2(clickMade, "xdotool could not click the message's OK on the X server");
     QTRY_VERIFY(!QApplication::activeModalWidget());
     const QString path = QString::fromUtf8(QFile::encodeName(registryFile()));
-    QCOMPARE(shown.text, path + outcome);
-    QCOMPARE(shown.icon, icon);
-    QVERIFY(shown.iconDrawn);
-    QVERIFY2(shown.screenshotFailed.isEmpty(), qPrintable(shown.screenshotFailed));
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen.at(0).text, path + outcome);
+    QCOMPARE(answerer.seen.at(0).icon, icon);
+    QVERIFY(iconDrawn);
+    QVERIFY2(screenshotFailed.isEmpty(), qPrintable(screenshotFailed));
     QVERIFY(window.ToggleBox1->isChecked());
     QCOMPARE(QFile::exists(registryFile()), steamRunning);
 }
@@ -888,19 +995,18 @@ void TestWindow::userIsReplaced()
 void TestWindow::waysOut_data()
 {
     QTest::addColumn<bool>("pressed");
-    QTest::addColumn<QByteArray>("how");
-    QTest::newRow("Exit") << false << QByteArray("exit");
-    QTest::newRow("Exit with the toggle pressed") << true << QByteArray("exit");
-    QTest::newRow("close button") << false << QByteArray("close");
-    // What macOS's Quit menu item, Cmd+Q and the quit Apple event become.
-    QTest::newRow("quit request from the system") << false << QByteArray("quit");
-    QTest::newRow("quit request with the toggle pressed") << true << QByteArray("quit");
+    QTest::addColumn<WayOut>("way");
+    QTest::newRow("Exit") << false << WayOut::Exit;
+    QTest::newRow("Exit with the toggle pressed") << true << WayOut::Exit;
+    QTest::newRow("close button") << false << WayOut::CloseButton;
+    QTest::newRow("quit request from the system") << false << WayOut::QuitRequest;
+    QTest::newRow("quit request with the toggle pressed") << true << WayOut::QuitRequest;
 }
 
 void TestWindow::waysOut()
 {
     QFETCH(bool, pressed);
-    QFETCH(QByteArray, how);
+    QFETCH(WayOut, way);
     TForm1 window(nullptr, usersDir(), standInLook);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -912,17 +1018,12 @@ void TestWindow::waysOut()
     bool asked = false;
     QTimer::singleShot(0, &window, [&] {
         asked = true;
-        if (how == "exit")
-            QTest::mouseClick(window.Button1, Qt::LeftButton);
-        else if (how == "close")
-            window.close();
-        else
-            QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit));
+        leave(window, way);
     });
     // Exec returning at all shows the loop ended; without confirmation.
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(asked);
-    QVERIFY(!window.isVisible() || how == "exit");
+    QVERIFY(!window.isVisible() || way == WayOut::Exit);
 }
 
 // The window in the program's own application object, as in the program: on
