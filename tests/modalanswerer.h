@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -23,7 +24,8 @@ public:
         QString informativeText;
         QMessageBox::Icon icon;
         QStringList buttons;
-        QString heard; // the text as a screen reader reads it out
+        QString defaultButton; // the one Return presses
+        QString heard;         // the text as a screen reader reads it out
         // Never to be shown as the platform's own alert: the box's own option,
         // or before Qt 6.6 the setting the program's application object
         // makes at its start, which only that object makes.
@@ -55,8 +57,16 @@ private:
 #else
         const bool qtOwn = QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
 #endif
-        Seen message{
-            box->windowTitle(), box->text(), box->informativeText(), box->icon(), {}, {}, qtOwn};
+        Seen message{box->windowTitle(),
+                     box->text(),
+                     box->informativeText(),
+                     box->icon(),
+                     {},
+                     {},
+                     {},
+                     qtOwn};
+        if (QPushButton *button = box->defaultButton())
+            message.defaultButton = button->text().remove(QLatin1Char('&'));
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
             if (QAccessibleInterface *text = QAccessible::queryAccessibleInterface(label))
                 message.heard = text->text(QAccessible::Name);

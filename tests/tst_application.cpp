@@ -176,6 +176,8 @@ void TestApplication::exceptionShowsAlertAndOkGoesOn()
 #endif
     QCOMPARE(alert.icon, QMessageBox::Critical);
     QCOMPARE(alert.buttons, (QStringList{"OK", "Cancel"}));
+    // Return goes on, as OK does: Cancel ends the program.
+    QCOMPARE(alert.defaultButton, QStringLiteral("OK"));
     QVERIFY(alert.qtOwn);
 }
 

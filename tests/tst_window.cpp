@@ -712,7 +712,8 @@ void TestWindow::messageFor_data()
     QTest::addColumn<QMessageBox::Icon>("icon");
 
     using registryfile::Outcome;
-    const QByteArray path = "/Users/alice" + kFileInHome.toUtf8();
+    // A user's %1, %2 and %L1 are text in every message, never places filled again.
+    const QByteArray path = "/Users/%1%2%L1" + kFileInHome.toUtf8();
     const QString shown = QString::fromUtf8(path);
     const auto refused = [&shown](const QString &reason) {
         return shown + " could not be removed: " + reason + '.';
@@ -753,11 +754,6 @@ void TestWindow::messageFor_data()
     // Any other in the system's own words.
     QTest::newRow("ENOSPC") << Outcome::NotRemoved << path << ENOSPC
                             << refused(QString::fromLocal8Bit(std::strerror(ENOSPC))) << warning;
-    // A path's own %1 and %2 are text, not places for the reason to go.
-    const QByteArray percent = "/Users/%2%1" + kFileInHome.toUtf8();
-    QTest::newRow("a path holding %2 and %1")
-        << Outcome::NotRemoved << percent << EACCES
-        << QString::fromUtf8(percent) + " could not be removed: Permission denied." << warning;
 }
 
 // The message's text and icon for each outcome of a repair.
