@@ -89,7 +89,7 @@ test:
 # the program: CI runs them once.
 test-tools:
 	$(not_on_macos)
-	./tools/install-deps build test
+	./tools/install-deps build test tools
 	$(MAKE) build
 	./tools/tests/run $(BUILD)
 
@@ -98,7 +98,7 @@ test-tools:
 # for macOS (tools/lint/macos-compile says why).
 lint:
 	$(not_on_macos)
-	./tools/install-deps build test lint
+	./tools/install-deps build test tools lint
 	$(MAKE) build TESTING=ON WERROR=1
 	JOBS=$(JOBS) ./tools/lint/run $(BUILD)
 
